@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// The suite folder and its settings files. The folder is the environment
+// variable QUELVAR_DIR, by default c:\quelvar\ on Windows and ~/quelvar/
+// elsewhere.
+namespace niv {
+
+// The suite folder, always ending in a separator.
+QString PastaSuite();
+QString ArquivoSuite(const QString &nome);
+
+// The program settings file rm4718.ini: company name and two template paths.
+struct ConfiguracaoPrograma
+{
+    QString empresa;
+    QString modeloNivelamento;
+    QString modeloSecoes;
+};
+
+bool ExisteConfiguracaoPrograma();
+// Line 1 must be readable (ErroEntradaSaida otherwise); lines 2 and 3 are
+// taken only when present and not empty.
+ConfiguracaoPrograma LeConfiguracaoPrograma();
+// Writes the three lines; ErroEntradaSaida on failure.
+void GravaConfiguracaoPrograma(const ConfiguracaoPrograma &configuracao);
+
+// Line 17 of the suite settings file dorvik.ini; empty when the file is
+// missing, unreadable or shorter.
+QString LeLinhaIdioma();
+// The language a line 17 selects: 1 Spanish, 2 English, 0 Portuguese for an
+// empty line, "0", or any other first character.
+int IdiomaDaLinha(const QString &linha);
+
+} // namespace niv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "fieldbook/platform.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace niv {
+
+// The platform of the running program: Qt's message boxes, dialogs,
+// clipboard and focus, with the window that owns them.
+class PlataformaQt : public Plataforma
+{
+public:
+    explicit PlataformaQt(QWidget *janela = nullptr);
+    void DefineJanela(QWidget *janela) { m_janela = janela; }
+    QWidget *janela() const { return m_janela; }
+
+    // How the window looks up a control or a grid cell by its name.
+    std::function<QWidget *(const QString &)> controlePorNome;
+    std::function<QRect(const QString &, int, int)> retanguloCelula;
+
+    void ErroAplicacao(const QString &mensagem) override;
+    void MostraErro(const QString &texto) override;
+    void MensagemErro(const QString &titulo, const QString &texto) override;
+    bool Confirma(const QString &texto) override;
+    Resposta PerguntaSimNaoCancela(const QString &titulo, const QString &texto) override;
+    QString InputBox(const QString &titulo, const QString &prompt, const QString &padrao) override;
+    bool AbreArquivo(DialogoArquivo &dialogo) override;
+    bool SalvaArquivo(DialogoArquivo &dialogo) override;
+    void ProximoControle() override;
+    void Foca(const QString &componente) override;
+    QRect RetanguloCelula(const QString &grade, int coluna, int linha) override;
+    std::optional<QString> LeClipboard() override;
+    void EscreveClipboard(const QString &texto) override;
+    QString PastaAtual() override;
+    bool DefinePastaAtual(const QString &pasta) override;
+    int AlturaTela() override;
+
+private:
+    QPointer<QWidget> m_janela;
+};
+
+} // namespace niv

@@ -1,0 +1,45 @@
+#include "app/ui/startup.h"
+
+#include "app/dictionary.h"
+#include "app/settings_files.h"
+#include "app/ui/history_window.h"
+#include "app/ui/main_window.h"
+#include "fieldbook/guarded_call.h"
+
+#include <QApplication>
+
+namespace niv {
+
+int ProgramaPrincipal(int argc, char **argv)
+{
+    // 1
+    QApplication aplicacao(argc, argv);
+    aplicacao.setApplicationName(QStringLiteral("nivelamento"));
+
+    // 2: the window's create handler; an error there is reported and the
+    // rest of it skipped.
+    Tnivelquelvar nivelquelvar;
+    QStringList argumentos = aplicacao.arguments();
+    argumentos.removeFirst();
+    ExecutaEvento(nivelquelvar.plataforma(),
+                  [&] { nivelquelvar.caderneta().formcreate(argumentos); });
+
+    // 3: the stadia-thread dialog lives in the field book from its creation.
+    // 4
+    TaLog aLog(&nivelquelvar);
+
+    // 5, 6: the language, chosen once.
+    TCaderneta &c = nivelquelvar.caderneta();
+    c.LinhaIdioma = LeLinhaIdioma();
+    const int idioma = IdiomaDaLinha(c.LinhaIdioma);
+    if (idioma != Dicionario::Nativo) {
+        Dicionario::global().DefineIdioma(idioma);
+        c.dictionary1localechange();
+    }
+
+    // 7: shown as the loop starts, after the language has been chosen.
+    nivelquelvar.showMaximized();
+    return aplicacao.exec();
+}
+
+} // namespace niv

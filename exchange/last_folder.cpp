@@ -1,0 +1,42 @@
+#include "exchange/last_folder.h"
+
+#include "app/settings_files.h"
+#include "exchange/text_file.h"
+#include "fieldbook/field_book.h"
+#include "fieldbook/platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace niv {
+
+namespace {
+
+QString arquivoDiretorio()
+{
+    return ArquivoSuite(QStringLiteral("quelvar.dir"));
+}
+
+} // namespace
+
+void GravaDiretorio(Plataforma &plataforma)
+{
+    if (!QFileInfo::exists(arquivoDiretorio()))
+        return;
+    // The folder as the system writes it, ending in its separator.
+    QString pasta = QDir::toNativeSeparators(plataforma.PastaAtual());
+    pasta += QDir::separator();
+    GravaArquivoTexto(arquivoDiretorio(), {pasta});
+}
+
+void TCaderneta::LeDiretorio()
+{
+    if (!QFileInfo::exists(arquivoDiretorio()))
+        return;
+    const QString pasta = LeArquivoTexto(arquivoDiretorio()).value(0);
+    // A folder that cannot be entered is ignored.
+    if (!pasta.isEmpty())
+        m_plataforma.DefinePastaAtual(pasta);
+}
+
+} // namespace niv

@@ -1,0 +1,177 @@
+#include "fieldbook/field_book.h"
+
+#include "app/dictionary.h"
+#include "fieldbook/platform.h"
+#include "fieldbook/stadia_dialog.h"
+
+namespace niv {
+
+TCaderneta::TCaderneta(Plataforma &plataforma)
+    : estadia(std::make_unique<Testadia>(plataforma)), m_plataforma(plataforma)
+{
+    // The window as designed, before the first reset.
+    Caption = QStringLiteral("Nivelamento Geométrico");
+    edit10.text = QStringLiteral("20.00");
+    edit10.enabled = false;
+    label10.enabled = false;
+    sg2.visible = false;
+    edit6.visible = false;
+    label5.visible = false;
+    lista.visible = false;
+    bt1.visible = false;
+    bt2.visible = false;
+    label4.caption = QStringLiteral("Trecho");
+    label6.caption = QStringLiteral("Comprimento:");
+    label7.caption = QStringLiteral("Erro: ");
+    label8.caption = QStringLiteral("Precisão:");
+    groupbox1.height = 180;
+    gb4.height = 79;
+
+    od1.filtro = QStringLiteral("Arquivos de Nivelamento|*.niv");
+    od1.extensaoPadrao = QStringLiteral("niv");
+    sd1.filtro = od1.filtro;
+    sd1.extensaoPadrao = QStringLiteral("niv");
+    od2.titulo = QStringLiteral("Abrir Arquivo do Nível Digital NA2002/RM4718/Sprinter");
+    od2.filtro = QStringLiteral(
+        "Arquivo Bruto de Nível Digital NA2002/RM4718 (*.raw)|*.raw|"
+        "Arquivo de Nível Sprinter (*.gsi2)|*.gsi2|Arquivo de Nível Sprinter (*.txt)|*.txt");
+    od2.extensaoPadrao = QStringLiteral("raw");
+    sd2.filtro = QStringLiteral("Arquivos Texto Excell|*.txt");
+    sd2.extensaoPadrao = QStringLiteral("txt");
+
+    // Column 0 is the fixed row-kind column; only the program writes it.
+    sg1.SetEditCol(col::Visada, false);
+    sg2.SetEditCol(col::Visada, false);
+}
+
+TCaderneta::~TCaderneta() = default;
+
+void TCaderneta::SetItemIndex(int indice)
+{
+    if (indice == m_itemIndex)
+        return;
+    m_itemIndex = indice;
+    if (indice != -1)
+        rg1click();
+}
+
+void TCaderneta::MoveCursor(Grade &grade, int coluna, int linha)
+{
+    if (coluna == grade.Col() && linha == grade.Row())
+        return;
+    // The handler sees the cell being left as the current one; when it
+    // raises, the move is not made.
+    if (&grade == &sg1)
+        sg1selectcell(coluna, linha);
+    else if (&grade == &sg2)
+        sg2selectcell(coluna, linha);
+    grade.SetCursor(coluna, linha);
+}
+
+void TCaderneta::NovoNivelamento()
+{
+    // 1
+    cb1.checked = false;
+    edit4.text.clear();
+    // 2: every cell of every row below the headers, hidden columns included.
+    for (int r = 1; r < sg1.RowCount(); ++r)
+        sg1.LimpaLinha(r);
+    // 3
+    for (int r = 1; r < sg2.RowCount(); ++r) {
+        for (int c = 0; c <= 6; ++c)
+            sg2.SetCells(c, r, QString());
+        sg2.SetCells(col::FioSuperior, r, QString());
+        sg2.SetCells(col::FioInferior, r, QString());
+    }
+    // 4
+    static const char *const cabecalhosSecao[] = {"VISADA",     "Ponto/Desc", "Mira Ré",
+                                                  "Mira Seção", "Mira Vante", "Dist. ao Eixo",
+                                                  "Altitude"};
+    for (int c = 0; c < 7; ++c)
+        sg2.SetCells(c, 0, Traduz(QString::fromUtf8(cabecalhosSecao[c])));
+    sg2.SetCells(col::Visada, 1, Traduz(QStringLiteral("INÍCIO")));
+    sg2.SetCells(col::Visada, 2, Traduz(QStringLiteral("RÉ")));
+    // 5
+    static const char *const cabecalhosNivelamento[] = {
+        "VISADA",      "Nome Mira", "Mira Ré",  "Mira Interm.",   "Mira Vante", "Dist. Parcial",
+        "Progressiva", "Altitude",  "Correção", "Alt. Corrigida", "Observações"};
+    for (int c = 0; c < 11; ++c)
+        sg1.SetCells(c, 0, Traduz(QString::fromUtf8(cabecalhosNivelamento[c])));
+    sg1.SetCells(col::Visada, 1, Traduz(QStringLiteral("INÍCIO")));
+    sg1.SetCells(col::Visada, 2, Traduz(QStringLiteral("RÉ")));
+    sg1.SetCells(col::Progressiva, 1, QStringLiteral("0.00"));
+    sg1.SetCells(col::Altitude, 1, QStringLiteral("500.00000"));
+    // 6: a book read with fewer than two rows still gets its second row first.
+    if (sg1.RowCount() < 3)
+        sg1.SetRowCount(3);
+    SetRow(sg1, 2);
+    // 7
+    edit1.text.clear();
+    edit2.text.clear();
+    edit3.text.clear();
+    // 8
+    NomeArquivo = Traduz(QStringLiteral("semnome.niv"));
+    Caption = QStringLiteral("Nivelamento Geométrico - ") + NomeArquivo;
+    // 9
+    sg1.SetRowCount(3);
+    // 10
+    if (m_itemIndex == -1)
+        SetItemIndex(ReVante);
+    // 11
+    TipoImportacao = -1;
+    // 12
+    label6.caption = Traduz(QStringLiteral("Comprimento:"));
+    label7.caption = Traduz(QStringLiteral("Erro:"));
+    label8.caption = Traduz(QStringLiteral("Precisão:"));
+    // 13
+    cb1.checked = false;
+    edit4.text.clear();
+    edit4.enabled = false;
+    // 14
+    sg1.SetRowCount(3);
+    sg2.SetRowCount(3);
+    // 15
+    edit6.text.clear();
+    lista.Clear();
+    EstacaAtual.clear();
+    // 16
+    Salvo = true;
+}
+
+void TCaderneta::rg1click()
+{
+    const bool secoes = m_itemIndex == SecoesTransversais;
+    const bool reVante = m_itemIndex == ReVante;
+    // Unchecking from code runs no click handler, so the interval keeps its
+    // enabled state.
+    cb2.enabled = reVante;
+    cb3.enabled = reVante;
+    cb2.checked = false;
+    cb3.checked = false;
+
+    QString linhaModo;
+    if (secoes)
+        linhaModo = Traduz(QStringLiteral("NIVELAMENTO DE SEÇÕES TRANSVERSAIS"));
+    else if (reVante)
+        linhaModo = Traduz(QStringLiteral("NIVELAMENTO DE RÉ-VANTE"));
+    else
+        linhaModo = Traduz(QStringLiteral("NIVELAMENTO DE RÉ-VANTE-VANTE-RÉ"));
+    label1.caption = Traduz(QStringLiteral("CÁLCULO DE NIVELAMENTO GEOMÉTRICO")) + u'\r'
+                     + linhaModo + u'\r' + Empresa;
+
+    exportarseesautodesks81.enabled = secoes;
+    perfilautodesks81.enabled = !secoes;
+    sg2.visible = secoes;
+    sg1.visible = !secoes;
+    edit3.visible = !secoes;
+    label4.caption = Traduz(secoes ? QStringLiteral("Estaca:") : QStringLiteral("Trecho:"));
+    lista.visible = secoes;
+    edit6.visible = secoes;
+    label5.visible = secoes;
+    bt1.visible = secoes;
+    bt2.visible = secoes;
+    gb4.visible = !secoes;
+    groupbox1.height = AjustaEscala(*this, secoes ? 203 : 180);
+}
+
+} // namespace niv

@@ -1,0 +1,215 @@
+#include "app/dictionary.h"
+#include "fieldbook/errors.h"
+#include "fieldbook/field_book.h"
+#include "fieldbook/number_text.h"
+#include "fieldbook/text_helpers.h"
+
+#include <cmath>
+
+namespace niv {
+
+namespace {
+
+// Values go back to the cells through general text and FormataCampo.
+QString fixo(long double valor, int largura, int decimais)
+{
+    return FormataCampo(TextoGeral(valor), largura, 0, decimais);
+}
+
+bool leituraEmBranco(const QString &celula)
+{
+    return Apara(celula).isEmpty();
+}
+
+// A distance that is empty or not a number counts as 0 in the Ré-Vante pass.
+long double distanciaOuZero(const QString &celula)
+{
+    long double d = 0;
+    return TentaLerNumero(celula, d) ? d : 0;
+}
+
+struct Rotulos
+{
+    QString inicio = Traduz(QStringLiteral("INÍCIO"));
+    QString re = Traduz(QStringLiteral("RÉ"));
+    QString vante = Traduz(QStringLiteral("VANTE"));
+    QString interm = Traduz(QStringLiteral("INTERM"));
+    QString vante2 = Traduz(QStringLiteral("VANTE2"));
+    QString re2 = Traduz(QStringLiteral("RÉ2"));
+};
+
+} // namespace
+
+void TCaderneta::Calcula()
+{
+    if (ItemIndex() != SecoesTransversais)
+        CalculaNivelamento();
+}
+
+void TCaderneta::CalculaNivelamento()
+{
+    const Rotulos k;
+    Grade &g = sg1;
+    const int ultima = g.RowCount() - 1;
+    auto tipo = [&](int r) { return g.Cells(col::Visada, r); };
+
+    // 1. Status and labels.
+    sb1.panels[0] = Traduz(QStringLiteral("Calculando ..."));
+    label6.caption = Traduz(QStringLiteral("Comprimento:"));
+    label7.caption = Traduz(QStringLiteral("Erro:"));
+    label8.caption = Traduz(QStringLiteral("Precisão:"));
+
+    // 2. Clearing and counting.
+    NumInicios = 0;
+    for (int r = 1; r <= ultima; ++r) {
+        if (tipo(r) == k.inicio) {
+            ++NumInicios;
+        } else {
+            g.SetCells(col::Progressiva, r, QString());
+            g.SetCells(col::Altitude, r, QString());
+        }
+        g.SetCells(col::Correcao, r, QString());
+        g.SetCells(col::AltCorrigida, r, QString());
+    }
+
+    // 3. A book of several stretches has no single closing.
+    if (NumInicios <= 1) {
+        cb1.enabled = true;
+        gb4.visible = true;
+    } else {
+        cb1.checked = false;
+        cb1.enabled = false;
+        gb4.visible = false;
+    }
+
+    long double H = 0, S = 0, D = 0;
+    auto inicio = [&](int r) {
+        const QString altitude = g.Cells(col::Altitude, r);
+        if (!altitude.isEmpty())
+            H = LeNumero(altitude);
+        const QString progressiva = g.Cells(col::Progressiva, r);
+        if (!progressiva.isEmpty())
+            S = LeNumero(progressiva);
+    };
+
+    if (ItemIndex() == ReVante) {
+        // 4. Ré-Vante: H is the height of the instrument after a back sight.
+        for (int r = 1; r <= ultima; ++r) {
+            const QString t = tipo(r);
+            if (t == k.inicio) {
+                inicio(r);
+            } else if (t == k.re && !leituraEmBranco(g.Cells(col::MiraRe, r))) {
+                H += LeNumero(g.Cells(col::MiraRe, r));
+                D = distanciaOuZero(g.Cells(col::DistParcial, r));
+                S += D;
+            } else if (t == k.vante && !leituraEmBranco(g.Cells(col::MiraVante, r))) {
+                H -= LeNumero(g.Cells(col::MiraVante, r));
+                D = distanciaOuZero(g.Cells(col::DistParcial, r));
+                S += D;
+                g.SetCells(col::Altitude, r, fixo(H, 10, 5));
+                if (D != 0)
+                    g.SetCells(col::Progressiva, r, fixo(S, 10, 2));
+            } else if (t == k.interm && !leituraEmBranco(g.Cells(col::MiraInterm, r))) {
+                g.SetCells(col::Altitude, r, fixo(H - LeNumero(g.Cells(col::MiraInterm, r)), 10, 5));
+                if (cb2.checked) {
+                    try {
+                        g.SetCells(col::Progressiva, r,
+                                   fixo(LeNumero(g.Cells(col::DistParcial, r)) + S, 10, 2));
+                    } catch (const Erro &) {
+                        g.SetCells(col::Progressiva, r, QString());
+                    }
+                }
+            }
+            if (cb3.checked && (t == k.vante || t == k.interm)) {
+                const QString progressiva =
+                    EstacaParaProgressiva(g.Cells(col::NomeMira, r), LeNumero(edit10.text));
+                g.SetCells(col::Progressiva, r, FormataCampo(progressiva, 12, 0, 3));
+            }
+        }
+    } else if (ItemIndex() == ReVanteVanteRe) {
+        // 5. Ré-Vante-Vante-Ré: H is always the altitude of the last point.
+        long double R1 = 0, dh = 0;
+        for (int q = 1; q <= ultima; ++q) {
+            const QString t = tipo(q);
+            if (t == k.inicio) {
+                inicio(q);
+            } else if (t == k.re) {
+                for (int c = q + 1; c <= ultima; ++c) {
+                    if (tipo(c) == k.re)
+                        break;
+                    if (tipo(c) == k.vante && tipo(c + 1) == k.vante2 && tipo(c + 2) == k.re2) {
+                        R1 = LeNumero(g.Cells(col::MiraRe, q));
+                        const long double V1 = LeNumero(g.Cells(col::MiraVante, c));
+                        const long double V2 = LeNumero(g.Cells(col::MiraVante, c + 1));
+                        const long double R2 = LeNumero(g.Cells(col::MiraRe, c + 2));
+                        dh = ((V1 - R1) + V2 - R2) / 2;
+                        H = H - dh;
+                        const long double re1 = LeNumero(g.Cells(col::DistParcial, q));
+                        const long double re2 = LeNumero(g.Cells(col::DistParcial, c + 2));
+                        const long double vante1 = LeNumero(g.Cells(col::DistParcial, c));
+                        const long double vante2 = LeNumero(g.Cells(col::DistParcial, c + 1));
+                        D = (re1 + re2) / 2 + (vante1 + vante2) / 2;
+                        S += D;
+                        g.SetCells(col::Altitude, c + 2, fixo(H, 10, 5));
+                        g.SetCells(col::Progressiva, c + 2, fixo(S, 10, 2));
+                        break;
+                    }
+                }
+            } else if (t == k.interm) {
+                g.SetCells(col::Altitude, q,
+                           fixo(H + R1 + dh - LeNumero(g.Cells(col::MiraInterm, q)), 10, 5));
+            }
+        }
+    }
+
+    // 6. Length: the final progressive, the start's included.
+    label6.caption = FormataMensagem(Traduz(QStringLiteral("Comprimento:   %s m.")), fixo(S, 10, 2));
+
+    // 7. Closing.
+    if (!cb1.checked) {
+        edit4.text.clear();
+        edit4.enabled = false;
+        sb1.panels[0].clear();
+        return;
+    }
+    edit4.enabled = true;
+    if (edit4.text.isEmpty())
+        edit4.text = g.Cells(col::Altitude, 1);
+    const long double E = LeNumero(edit4.text) - H;
+    // Extended arithmetic does not trap: the two faults of the precision are
+    // raised here, before the results are written.
+    if (S < 0)
+        throw ErroPontoFlutuante::operacaoInvalida();
+    if (S == 0)
+        throw E == 0 ? ErroPontoFlutuante::operacaoInvalida() : ErroPontoFlutuante::divisaoPorZero();
+    const long double P = std::fabs(E / std::sqrt(S / 1000));
+    label7.caption = FormataMensagem(Traduz(QStringLiteral("Erro:   %s mm.")), fixo(E * 1000, 10, 2));
+    label8.caption =
+        FormataMensagem(Traduz(QStringLiteral("Precisão:   %s mm raiz de k")), fixo(P * 1000, 10, 2));
+
+    // 8. Distribution in proportion to the progressive.
+    g.SetCells(col::Correcao, 1, QStringLiteral("0.00000"));
+    const QString altitudeInicial = g.Cells(col::Altitude, 1);
+    LeNumero(altitudeInicial);
+    g.SetCells(col::AltCorrigida, 1, altitudeInicial);
+    long double Pprev = 0, A = 0;
+    for (int q = 2; q <= ultima; ++q) {
+        const QString progressiva = g.Cells(col::Progressiva, q);
+        if (!progressiva.isEmpty() && progressiva[0] != u' ') {
+            const long double p = LeNumero(progressiva);
+            const long double seg = p - Pprev;
+            Pprev = p;
+            const long double c = E / S * seg;
+            A += c;
+            g.SetCells(col::Correcao, q, fixo(c, 10, 5));
+            g.SetCells(col::AltCorrigida, q, fixo(LeNumero(g.Cells(col::Altitude, q)) + A, 10, 5));
+        }
+        if (tipo(q) == k.interm)
+            g.SetCells(col::AltCorrigida, q, fixo(LeNumero(g.Cells(col::Altitude, q)) + A, 10, 5));
+    }
+
+    // 9.
+    sb1.panels[0].clear();
+}
+
+} // namespace niv

@@ -1,0 +1,52 @@
+#include "fieldbook/field_book.h"
+#include "fieldbook/text_helpers.h"
+
+// The handlers of the options and results panel. Each runs after the user's
+// click has already changed its own box; setting the partner box from here
+// runs no handler of that box.
+namespace niv {
+
+void TCaderneta::cb1click()
+{
+    // The panel's closing fields follow from the computation itself.
+    if (sg1.RowCount() > 4)
+        Calcula();
+}
+
+void TCaderneta::edit4exit()
+{
+    edit4.text = FormataCampo(edit4.text, 10, 0, 5);
+    Calcula();
+}
+
+void TCaderneta::cb2click()
+{
+    if (cb2.checked)
+        cb3.checked = false;
+    if (sg1.RowCount() > 4)
+        Calcula();
+}
+
+void TCaderneta::cb3click()
+{
+    label10.enabled = cb3.checked;
+    edit10.enabled = cb3.checked;
+    if (cb3.checked)
+        cb2.checked = false;
+    if (sg1.RowCount() > 4)
+        Calcula();
+}
+
+void TCaderneta::cbestclick()
+{
+    cbest2.checked = cbest.checked;
+    sg1.SetEditCol(col::DistParcial, !cbest.checked);
+    sg2.SetEditCol(col::DistEixo, !cbest.checked);
+}
+
+void TCaderneta::cbest2click()
+{
+    cbest.checked = cbest2.checked;
+}
+
+} // namespace niv

@@ -1,0 +1,108 @@
+#include "fieldbook/text_helpers.h"
+
+#include "app/dictionary.h"
+#include "fieldbook/number_text.h"
+
+namespace niv {
+
+namespace {
+
+QString completa(QString texto, int largura)
+{
+    if (texto.size() < largura)
+        texto += QString(largura - texto.size(), u' ');
+    return texto;
+}
+
+// Capital a to z only; accented letters stay as they are.
+QString maiusculasAscii(QString texto)
+{
+    for (QChar &c : texto)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+    return texto;
+}
+
+} // namespace
+
+QString FormataCampo(const QString &texto, int largura, int tipo, int decimais)
+{
+    QString resultado;
+    if (texto.isEmpty() || texto[0] == u' ') {
+        // A leading blank makes the whole field blank.
+    } else if (decimais != 0) {
+        resultado = TextoFixo(LeNumero(texto), decimais);
+        if (tipo == 1)
+            resultado = completa(resultado, largura);
+    } else {
+        resultado = texto;
+        if (tipo == 1)
+            resultado = completa(resultado, largura);
+    }
+    if (resultado.size() > largura)
+        resultado.truncate(largura);
+    if (decimais == 4) {
+        long double descartado;
+        if (!TentaLerNumero(Apara(resultado), descartado))
+            resultado.clear();
+    }
+    if (tipo == 1)
+        resultado = completa(resultado, largura);
+    return resultado;
+}
+
+QString EstacaParaProgressiva(const QString &nome, long double intervalo)
+{
+    const qsizetype mais = nome.indexOf(u'+');
+    long double estaca = 0;
+    if (mais < 0) {
+        if (!TentaLerNumero(nome, estaca))
+            return QString();
+        return TextoGeral(estaca * intervalo);
+    }
+    long double metros = 0;
+    if (!TentaLerNumero(nome.left(mais), estaca) || !TentaLerNumero(nome.mid(mais + 1), metros))
+        return QString();
+    return TextoGeral(estaca * intervalo + metros);
+}
+
+QString VisadaCanonica(const QString &texto)
+{
+    static const char16_t *const palavras[] = {u"ESTACA", u"RÉ",     u"RÉ2",    u"VANTE",
+                                               u"VANTE2", u"INÍCIO", u"INTERM", u"SEÇÃO"};
+    const QString procurado = maiusculasAscii(Apara(texto));
+    for (const char16_t *palavra : palavras) {
+        const QString chave = QString::fromUtf16(palavra);
+        if (maiusculasAscii(Apara(Traduz(chave))) == procurado)
+            return chave;
+    }
+    return texto;
+}
+
+} // namespace niv
+
+namespace niv {
+
+QString FormataMensagem(const QString &formato, const QString &argumento)
+{
+    QString saida;
+    saida.reserve(formato.size() + argumento.size());
+    for (qsizetype i = 0; i < formato.size(); ++i) {
+        if (formato[i] == u'%' && i + 1 < formato.size()) {
+            if (formato[i + 1] == u's') {
+                saida += argumento;
+                ++i;
+                continue;
+            }
+            if (formato[i + 1] == u'%') {
+                saida += u'%';
+                ++i;
+                continue;
+            }
+        }
+        saida += formato[i];
+    }
+    return saida;
+}
+
+} // namespace niv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace niv {
+
+// Turns the text of a number or a field into the fixed-point, fixed-width
+// text that the grids, the book file and the exports hold. Tipo 0 leaves the
+// result unpadded, Tipo 1 pads it with blanks to exactly Largura characters;
+// Decimais 0 keeps the text as text. A text that is not a number where
+// decimals are asked raises ErroConversao.
+QString FormataCampo(const QString &texto, int largura, int tipo, int decimais);
+
+// The progressive of a station name N or N+d: N * intervalo (+ d), as general
+// text; empty when the name is not a station name.
+QString EstacaParaProgressiva(const QString &nome, long double intervalo);
+
+// Maps a row-kind label shown in a grid back to its canonical keyword; a
+// label that matches none passes through unchanged.
+QString VisadaCanonica(const QString &texto);
+
+} // namespace niv
+
+namespace niv {
+
+// Puts `argumento` in place of the "%s" of a message format ("Linha: %s").
+QString FormataMensagem(const QString &formato, const QString &argumento);
+
+} // namespace niv

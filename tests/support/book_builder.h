@@ -1,0 +1,33 @@
+#pragma once
+
+#include "fieldbook/field_book.h"
+
+#include <QList>
+#include <QString>
+
+#include <initializer_list>
+
+namespace niv {
+
+// One levelling row as a test writes it: the row kind as its canonical
+// keyword (translated when written) and the cells by column.
+struct LinhaTeste
+{
+    QString tipo = {};
+    QString nome = {};
+    QString re = {};
+    QString interm = {};
+    QString vante = {};
+    QString dist = {};
+    QString progressiva = {};
+    QString altitude = {};
+};
+
+// Replaces the rows of sg1 below the headers with these.
+void EscreveLinhas(TCaderneta &c, std::initializer_list<LinhaTeste> linhas);
+
+// The same for the cross-section grid sg2 (kind, point, back, section, fore,
+// distance, altitude).
+void EscreveSecao(TCaderneta &c, std::initializer_list<LinhaTeste> linhas);
+
+} // namespace niv

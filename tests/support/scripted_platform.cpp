@@ -1,0 +1,144 @@
+#include "support/scripted_platform.h"
+
+#include "fieldbook/controls.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace niv {
+
+namespace {
+
+[[noreturn]] void semRoteiro(const QString &oQue)
+{
+    throw std::logic_error(("unscripted " + oQue).toStdString());
+}
+
+} // namespace
+
+PlataformaRoteirizada::PlataformaRoteirizada()
+{
+    pasta = m_pastaTemporaria.path();
+}
+
+QStringList PlataformaRoteirizada::textos(const QString &tipo) const
+{
+    QStringList saida;
+    for (const Registro &r : registros)
+        if (r.tipo == tipo)
+            saida.append(r.texto);
+    return saida;
+}
+
+void PlataformaRoteirizada::ErroAplicacao(const QString &mensagem)
+{
+    registros.append({QStringLiteral("erroAplicacao"), QString(), mensagem});
+}
+
+void PlataformaRoteirizada::MostraErro(const QString &texto)
+{
+    registros.append({QStringLiteral("erro"), QString(), texto});
+}
+
+void PlataformaRoteirizada::MensagemErro(const QString &titulo, const QString &texto)
+{
+    registros.append({QStringLiteral("mensagemErro"), titulo, texto});
+}
+
+bool PlataformaRoteirizada::Confirma(const QString &texto)
+{
+    registros.append({QStringLiteral("confirma"), QString(), texto});
+    if (confirmacoes.isEmpty())
+        semRoteiro(QStringLiteral("confirmation: ") + texto);
+    return confirmacoes.takeFirst();
+}
+
+Plataforma::Resposta PlataformaRoteirizada::PerguntaSimNaoCancela(const QString &titulo,
+                                                                  const QString &texto)
+{
+    registros.append({QStringLiteral("pergunta"), titulo, texto});
+    if (respostas.isEmpty())
+        semRoteiro(QStringLiteral("question: ") + texto);
+    return respostas.takeFirst();
+}
+
+QString PlataformaRoteirizada::InputBox(const QString &titulo, const QString &prompt,
+                                        const QString &padrao)
+{
+    registros.append({QStringLiteral("inputBox"), titulo, prompt});
+    if (entradas.isEmpty())
+        semRoteiro(QStringLiteral("input box: ") + prompt);
+    const std::optional<QString> resposta = entradas.takeFirst();
+    return resposta ? *resposta : padrao;
+}
+
+bool PlataformaRoteirizada::AbreArquivo(DialogoArquivo &dialogo)
+{
+    if (arquivosAbrir.isEmpty())
+        semRoteiro(QStringLiteral("open dialog"));
+    const std::optional<QString> escolha = arquivosAbrir.takeFirst();
+    if (!escolha)
+        return false;
+    dialogo.fileName = *escolha;
+    pasta = QFileInfo(*escolha).absolutePath();
+    return true;
+}
+
+bool PlataformaRoteirizada::SalvaArquivo(DialogoArquivo &dialogo)
+{
+    if (arquivosSalvar.isEmpty())
+        semRoteiro(QStringLiteral("save dialog"));
+    const std::optional<QString> escolha = arquivosSalvar.takeFirst();
+    if (!escolha)
+        return false;
+    dialogo.fileName = *escolha;
+    pasta = QFileInfo(*escolha).absolutePath();
+    return true;
+}
+
+void PlataformaRoteirizada::ProximoControle()
+{
+    ++proximosControles;
+}
+
+void PlataformaRoteirizada::Foca(const QString &componente)
+{
+    focos.append(componente);
+}
+
+QRect PlataformaRoteirizada::RetanguloCelula(const QString &, int coluna, int linha)
+{
+    return QRect(coluna * 60, linha * 20, 60, 20);
+}
+
+std::optional<QString> PlataformaRoteirizada::LeClipboard()
+{
+    return clipboard;
+}
+
+void PlataformaRoteirizada::EscreveClipboard(const QString &texto)
+{
+    clipboard = texto;
+}
+
+QString PlataformaRoteirizada::PastaAtual()
+{
+    return pasta;
+}
+
+bool PlataformaRoteirizada::DefinePastaAtual(const QString &novaPasta)
+{
+    if (!QFileInfo(novaPasta).isDir())
+        return false;
+    pasta = novaPasta;
+    return true;
+}
+
+int PlataformaRoteirizada::AlturaTela()
+{
+    return alturaTela;
+}
+
+} // namespace niv
