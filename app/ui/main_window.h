@@ -5,13 +5,29 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
 
 namespace niv {
 
-// The main window "nivelquelvar": a view of the field book it owns.
+class ModeloGrade;
+class TAlignEdit;
+class VisaoGrade;
+
+// The main window "nivelquelvar": a view of the field book it owns. Every
+// user event runs the field book's routine for it through the guarded call,
+// and then the window shows the field book's state again.
 class Tnivelquelvar : public QMainWindow
 {
     Q_OBJECT
@@ -25,15 +41,66 @@ public:
 
     // Shows the field book's state in the widgets.
     void Sincroniza();
+    // Runs one event of the window and shows its outcome; false when the
+    // event ended with an error (already reported).
+    bool Executa(const std::function<void()> &evento);
+
+    VisaoGrade *GradeVisual(const QString &nome) const;
 
 protected:
     void showEvent(QShowEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    void criaMenus();
+    void criaPainelSuperior(QWidget *centro);
+    void criaGrades(QWidget *centro);
+    void criaPainelInferior(QWidget *centro);
+    void criaBarraDeEstado();
+    void ordemDeTabulacao();
+    void ligaControles();
+    void ligaGrade(VisaoGrade *visao, Grade &grade, const QString &nome);
+    void saidaDeControle(QWidget *controle, const std::function<void()> &rotina);
+    QString nomeDoControle(QWidget *w) const;
+    QAction *acao(QMenu *menu, const char *nome, const QString &texto);
+
     PlataformaQt m_plataforma;
     std::unique_ptr<TCaderneta> m_caderneta;
-    QLabel *m_label1 = nullptr;
     bool m_mostrada = false;
+    bool m_sincronizando = false;
+    bool m_devolvendoFoco = false;
+
+    QGroupBox *m_groupbox1 = nullptr;
+    QGroupBox *m_groupbox2 = nullptr;
+    QGroupBox *m_groupbox3 = nullptr;
+    QGroupBox *m_gb4 = nullptr;
+    QGroupBox *m_rg1 = nullptr;
+    QButtonGroup *m_rg1Itens = nullptr;
+    QLabel *m_label[13] = {};
+    QLineEdit *m_edit1 = nullptr;
+    QLineEdit *m_edit2 = nullptr;
+    QLineEdit *m_edit3 = nullptr;
+    QLineEdit *m_edit6 = nullptr;
+    TAlignEdit *m_edit4 = nullptr;
+    TAlignEdit *m_edit10 = nullptr;
+    QCheckBox *m_cb1 = nullptr;
+    QCheckBox *m_cb2 = nullptr;
+    QCheckBox *m_cb3 = nullptr;
+    QCheckBox *m_cbest = nullptr;
+    QCheckBox *m_cbest2 = nullptr;
+    QComboBox *m_lista = nullptr;
+    QPushButton *m_bt1 = nullptr;
+    QPushButton *m_bt2 = nullptr;
+    ModeloGrade *m_modelo1 = nullptr;
+    ModeloGrade *m_modelo2 = nullptr;
+    ModeloGrade *m_modelo3 = nullptr;
+    VisaoGrade *m_sg1 = nullptr;
+    VisaoGrade *m_sg2 = nullptr;
+    VisaoGrade *m_sg3 = nullptr;
+    QLabel *m_paineis[4] = {};
+    QMenu *m_pm1 = nullptr;
+    QMenu *m_pm2 = nullptr;
 };
 
 } // namespace niv

@@ -35,37 +35,52 @@ QString filtroQt(const QString &filtro)
 
 } // namespace
 
-PlataformaQt::PlataformaQt(QWidget *janela) : m_janela(janela) {}
+PlataformaQt::PlataformaQt(QWidget *janela) : m_janela(janela)
+{
+    mostraMensagem = [this](QMessageBox::Icon icone, const QString &titulo, const QString &texto) {
+        QMessageBox caixa(icone, titulo, texto, QMessageBox::Ok, m_janela);
+        caixa.setWindowModality(Qt::ApplicationModal);
+        caixa.exec();
+    };
+    fazPergunta = [this](const QString &titulo, const QString &texto,
+                         QMessageBox::StandardButtons botoes) {
+        return QMessageBox::question(m_janela, titulo, texto, botoes, QMessageBox::Yes);
+    };
+    pedeTexto = [this](const QString &titulo, const QString &prompt,
+                       const QString &padrao) -> std::optional<QString> {
+        bool ok = false;
+        const QString texto =
+            QInputDialog::getText(m_janela, titulo, prompt, QLineEdit::Normal, padrao, &ok);
+        if (!ok)
+            return std::nullopt;
+        return texto;
+    };
+}
 
 void PlataformaQt::ErroAplicacao(const QString &mensagem)
 {
-    QMessageBox::critical(m_janela, tituloPrograma, mensagem);
+    mostraMensagem(QMessageBox::Critical, tituloPrograma, mensagem);
 }
 
 void PlataformaQt::MostraErro(const QString &texto)
 {
-    QMessageBox::critical(m_janela, tituloPrograma, texto);
+    mostraMensagem(QMessageBox::Critical, tituloPrograma, texto);
 }
 
 void PlataformaQt::MensagemErro(const QString &titulo, const QString &texto)
 {
-    QMessageBox caixa(QMessageBox::Critical, titulo, texto, QMessageBox::Ok, m_janela);
-    caixa.setWindowModality(Qt::ApplicationModal);
-    caixa.exec();
+    mostraMensagem(QMessageBox::Critical, titulo, texto);
 }
 
 bool PlataformaQt::Confirma(const QString &texto)
 {
-    return QMessageBox::question(m_janela, tituloPrograma, texto,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-           == QMessageBox::Yes;
+    return fazPergunta(tituloPrograma, texto, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 Plataforma::Resposta PlataformaQt::PerguntaSimNaoCancela(const QString &titulo, const QString &texto)
 {
-    const auto botao = QMessageBox::question(
-        m_janela, titulo, texto, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-        QMessageBox::Yes);
+    const auto botao =
+        fazPergunta(titulo, texto, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (botao == QMessageBox::Yes)
         return Resposta::Sim;
     if (botao == QMessageBox::No)
@@ -75,9 +90,7 @@ Plataforma::Resposta PlataformaQt::PerguntaSimNaoCancela(const QString &titulo, 
 
 QString PlataformaQt::InputBox(const QString &titulo, const QString &prompt, const QString &padrao)
 {
-    bool ok = false;
-    const QString texto = QInputDialog::getText(m_janela, titulo, prompt, QLineEdit::Normal, padrao, &ok);
-    return ok ? texto : padrao;
+    return pedeTexto(titulo, prompt, padrao).value_or(padrao);
 }
 
 bool PlataformaQt::AbreArquivo(DialogoArquivo &dialogo)
@@ -113,8 +126,19 @@ bool PlataformaQt::SalvaArquivo(DialogoArquivo &dialogo)
 
 void PlataformaQt::ProximoControle()
 {
-    if (QWidget *atual = QApplication::focusWidget())
-        atual->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+    // The next control in tab order that can take the focus, within the
+    // same window, as Tab would find it.
+    QWidget *atual = QApplication::focusWidget();
+    if (!atual)
+        return;
+    QWidget *janela = atual->window();
+    for (QWidget *w = atual->nextInFocusChain(); w && w != atual; w = w->nextInFocusChain()) {
+        if (w->window() == janela && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+            && w->isVisibleTo(janela)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void PlataformaQt::Foca(const QString &componente)

@@ -2,10 +2,12 @@
 
 #include "fieldbook/platform.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace niv {
 
@@ -21,6 +23,18 @@ public:
     // How the window looks up a control or a grid cell by its name.
     std::function<QWidget *(const QString &)> controlePorNome;
     std::function<QRect(const QString &, int, int)> retanguloCelula;
+
+    // How boxes reach the user. They start as Qt's modal boxes; tests put
+    // recorders and scripted answers in their place.
+    std::function<void(QMessageBox::Icon icone, const QString &titulo, const QString &texto)>
+        mostraMensagem;
+    std::function<QMessageBox::StandardButton(const QString &titulo, const QString &texto,
+                                              QMessageBox::StandardButtons botoes)>
+        fazPergunta;
+    // nullopt when the box is cancelled.
+    std::function<std::optional<QString>(const QString &titulo, const QString &prompt,
+                                         const QString &padrao)>
+        pedeTexto;
 
     void ErroAplicacao(const QString &mensagem) override;
     void MostraErro(const QString &texto) override;

@@ -4,7 +4,6 @@
 #include "app/settings_files.h"
 #include "app/ui/history_window.h"
 #include "app/ui/main_window.h"
-#include "fieldbook/guarded_call.h"
 
 #include <QApplication>
 
@@ -21,8 +20,7 @@ int ProgramaPrincipal(int argc, char **argv)
     Tnivelquelvar nivelquelvar;
     QStringList argumentos = aplicacao.arguments();
     argumentos.removeFirst();
-    ExecutaEvento(nivelquelvar.plataforma(),
-                  [&] { nivelquelvar.caderneta().formcreate(argumentos); });
+    nivelquelvar.Executa([&] { nivelquelvar.caderneta().formcreate(argumentos); });
 
     // 3: the stadia-thread dialog lives in the field book from its creation.
     // 4
