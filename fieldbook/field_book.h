@@ -4,6 +4,7 @@
 #include "fieldbook/grade.h"
 
 #include <QString>
+#include <QtCore/qnamespace.h>
 
 #include <memory>
 
@@ -119,6 +120,45 @@ public:
     void edit6exit();
 
     // ---- Row, selection and clipboard commands ----------------------------
+    // Popup opening: enables the row commands only for a single-row selection
+    // in editing mode, and then brings the cursor to the data cell under the
+    // last mouse position (row first, then column, each move running the
+    // cell-leave rules).
+    void pm1popup();
+    void pm2popup();
+    // The last mouse position over each grid, in the grid's own coordinates.
+    void sg1mousemove(int x, int y);
+    void sg2mousemove(int x, int y);
+    // What the grid itself does with a press at (x, y), under the options in
+    // force: a left press on a data cell stretches the selection when it
+    // carries Shift and range selection is on, else moves the cursor there.
+    // The window calls it before the grid's mouse-down handler.
+    void PressionaGrade(Grade &grade, int x, int y, Qt::MouseButton botao,
+                        Qt::KeyboardModifiers teclas);
+    // A press of exactly Shift and the left button, not a double click,
+    // switches the grid to row selection; any other press back to editing.
+    void sg1mousedown(Qt::MouseButtons botoes, Qt::KeyboardModifiers teclas, bool duploClique);
+    void sg2mousedown(Qt::MouseButtons botoes, Qt::KeyboardModifiers teclas, bool duploClique);
+    // Apagar Linha: removes the current row (never the rows 1 and 2).
+    void ap1click();
+    void menuitem1click();
+    // Inserir Linha: an empty row at the current row, the rest moving down.
+    void il1click();
+    void menuitem2click();
+    // Copiar: the selected whole rows to the clipboard, 13 TAB-ended fields
+    // a line, lines ended by CR LF.
+    void copiar2click();
+    void copiar1click();
+    // Colar: clipboard lines over whole rows from the selection's top row,
+    // then the grid is recomputed.
+    void colar2click();
+    void colar1click();
+    // Selecionar Tudo: every data row, all 13 columns.
+    void selecionartudo1click();
+    void selecinartudo1click();
+    // Empties every cell of one row, the hidden thread columns included.
+    void LimpaLinhaNivelamento(int linha);
+    void LimpaLinhaSecao(int linha);
 
     // ---- Cross-section station store and commands -------------------------
 

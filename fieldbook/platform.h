@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -43,6 +44,9 @@ public:
 
     // A cell's rectangle in the grid's own coordinates.
     virtual QRect RetanguloCelula(const QString &grade, int coluna, int linha) = 0;
+    // The cell (x = column, y = row) under a point in the grid's own
+    // coordinates; (-1, -1) outside the cells.
+    virtual QPoint CelulaEm(const QString &grade, int x, int y) = 0;
 
     // The clipboard as plain text; nothing when it holds no text.
     virtual std::optional<QString> LeClipboard() = 0;

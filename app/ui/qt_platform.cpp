@@ -129,6 +129,11 @@ QRect PlataformaQt::RetanguloCelula(const QString &grade, int coluna, int linha)
     return retanguloCelula ? retanguloCelula(grade, coluna, linha) : QRect();
 }
 
+QPoint PlataformaQt::CelulaEm(const QString &grade, int x, int y)
+{
+    return celulaEm ? celulaEm(grade, x, y) : QPoint(-1, -1);
+}
+
 std::optional<QString> PlataformaQt::LeClipboard()
 {
     const QMimeData *dados = QApplication::clipboard()->mimeData();

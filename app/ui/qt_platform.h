@@ -21,6 +21,8 @@ public:
     // How the window looks up a control or a grid cell by its name.
     std::function<QWidget *(const QString &)> controlePorNome;
     std::function<QRect(const QString &, int, int)> retanguloCelula;
+    // The cell under a point of a grid; unset, no cell is found.
+    std::function<QPoint(const QString &, int, int)> celulaEm;
 
     void ErroAplicacao(const QString &mensagem) override;
     void MostraErro(const QString &texto) override;
@@ -33,6 +35,7 @@ public:
     void ProximoControle() override;
     void Foca(const QString &componente) override;
     QRect RetanguloCelula(const QString &grade, int coluna, int linha) override;
+    QPoint CelulaEm(const QString &grade, int x, int y) override;
     std::optional<QString> LeClipboard() override;
     void EscreveClipboard(const QString &texto) override;
     QString PastaAtual() override;

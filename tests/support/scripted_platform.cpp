@@ -113,6 +113,15 @@ QRect PlataformaRoteirizada::RetanguloCelula(const QString &, int coluna, int li
     return QRect(coluna * 60, linha * 20, 60, 20);
 }
 
+QPoint PlataformaRoteirizada::CelulaEm(const QString &grade, int x, int y)
+{
+    if (celulaEm)
+        return celulaEm(grade, x, y);
+    if (x < 0 || y < 0)
+        return QPoint(-1, -1);
+    return QPoint(x / 60, y / 20);
+}
+
 std::optional<QString> PlataformaRoteirizada::LeClipboard()
 {
     return clipboard;

@@ -40,6 +40,9 @@ public:
     std::optional<QString> clipboard;
     QString pasta;
     int alturaTela = 600;
+    // The cell under a point; unset, the grids are laid out as
+    // RetanguloCelula gives them, with no cells at negative coordinates.
+    std::function<QPoint(const QString &, int, int)> celulaEm;
 
     QStringList textos(const QString &tipo) const;
     QStringList errosAplicacao() const { return textos(QStringLiteral("erroAplicacao")); }
@@ -55,6 +58,7 @@ public:
     void ProximoControle() override;
     void Foca(const QString &componente) override;
     QRect RetanguloCelula(const QString &grade, int coluna, int linha) override;
+    QPoint CelulaEm(const QString &grade, int x, int y) override;
     std::optional<QString> LeClipboard() override;
     void EscreveClipboard(const QString &texto) override;
     QString PastaAtual() override;
