@@ -21,6 +21,9 @@ public:
     // How the window looks up a control or a grid cell by its name.
     std::function<QWidget *(const QString &)> controlePorNome;
     std::function<QRect(const QString &, int, int)> retanguloCelula;
+    // How the window shows the stadia-thread dialog; unset, the dialog
+    // counts as closed without a result.
+    std::function<int(Testadia &)> mostraEstadia;
 
     void ErroAplicacao(const QString &mensagem) override;
     void MostraErro(const QString &texto) override;
@@ -33,6 +36,7 @@ public:
     void ProximoControle() override;
     void Foca(const QString &componente) override;
     QRect RetanguloCelula(const QString &grade, int coluna, int linha) override;
+    int MostraEstadia(Testadia &dialogo) override;
     std::optional<QString> LeClipboard() override;
     void EscreveClipboard(const QString &texto) override;
     QString PastaAtual() override;

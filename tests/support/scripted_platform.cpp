@@ -108,9 +108,18 @@ void PlataformaRoteirizada::Foca(const QString &componente)
     focos.append(componente);
 }
 
-QRect PlataformaRoteirizada::RetanguloCelula(const QString &, int coluna, int linha)
+QRect PlataformaRoteirizada::RetanguloCelula(const QString &grade, int coluna, int linha)
 {
+    retangulosPedidos.append(QStringLiteral("%1:%2:%3").arg(grade).arg(coluna).arg(linha));
     return QRect(coluna * 60, linha * 20, 60, 20);
+}
+
+int PlataformaRoteirizada::MostraEstadia(Testadia &dialogo)
+{
+    ++estadiasMostradas;
+    if (!mostraEstadia)
+        semRoteiro(QStringLiteral("stadia-thread dialog"));
+    return mostraEstadia(dialogo);
 }
 
 std::optional<QString> PlataformaRoteirizada::LeClipboard()
