@@ -114,8 +114,51 @@ public:
     // ---- Levelling grid editing -------------------------------------------
     void sg1selectcell(int coluna, int linha);
 
+    // Enter in a header field: `focado` is the objectName of the control that
+    // has the focus. Enter in edit1, edit2, edit3, edit6, lista, edit4 or
+    // edit10 is swallowed (key := 0) and the focus moves to the next control.
+    void formkeypress(const QString &focado, QChar &key);
+
+    // Key down in the levelling grid, on the virtual-key codes of
+    // fieldbook/virtual_keys.h. On return `key` holds the code as remapped in
+    // three-thread mode (the keypad digits, minus and point become main
+    // keyboard codes), or 0 when the stadia-thread dialog was opened: then the
+    // key is spent and the view must neither type its character into the cell
+    // nor handle it further, even when the dialog's result raised. Any other
+    // code leaves the view's own handling of the key (arrows, Down into the
+    // appended row) to go on as usual.
+    void sg1keydown(int &key);
+    // Key press in the levelling grid: unsaved flag, mode lock, and Enter
+    // walking through the row and on to the next. The character is left as it
+    // is; after Enter the view must not move the cursor on its own.
+    void sg1keypress(QChar &key);
+    // Typing in a header field or the distribute-error check box makes the
+    // book unsaved.
+    void edit1keypress(QChar key);
+    void edit2keypress(QChar key);
+    void edit3keypress(QChar key);
+    void edit6keypress(QChar key);
+    void cb1keypress(QChar key);
+
+    // The key-down rules of both grids; sg1keydown and sg2keydown run them on
+    // their grid. `key` as sg1keydown says.
+    void TeclaAbaixoGrade(Grade &grade, int &key);
+    // Enter in a grid: on to the next column up to the distance column, from
+    // there to column 1 of the next row, appending a row after the last.
+    void AvancaComEnter(Grade &grade);
+    // Opens the stadia-thread dialog at the current cell of a reading column,
+    // filled from the row, and takes its result back into the row. `tecla` is
+    // the (remapped) key that opened it; `pendente` the character a keypad key
+    // carries into the upper-thread field, or empty.
+    void AbreEstadia(Grade &grade, int tecla, const QString &pendente);
+
     // ---- Cross-section grid editing and computation ---------------------------
     void sg2selectcell(int coluna, int linha);
+    // The levelling grid's key-down rules on sg2; `key` as sg1keydown says.
+    void sg2keydown(int &key);
+    // Mode lock and Enter walking through the section row; unlike sg1, typing
+    // here does not make the book unsaved (leaving a cell does).
+    void sg2keypress(QChar &key);
     void CalculaSecao();
     void edit6exit();
 
