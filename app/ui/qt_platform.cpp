@@ -1,6 +1,7 @@
 #include "app/ui/qt_platform.h"
 
 #include "fieldbook/controls.h"
+#include "fieldbook/field_book.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -151,6 +152,16 @@ void PlataformaQt::Foca(const QString &componente)
 QRect PlataformaQt::RetanguloCelula(const QString &grade, int coluna, int linha)
 {
     return retanguloCelula ? retanguloCelula(grade, coluna, linha) : QRect();
+}
+
+QPoint PlataformaQt::CelulaEm(const QString &grade, int x, int y)
+{
+    return celulaEm ? celulaEm(grade, x, y) : QPoint(-1, -1);
+}
+
+int PlataformaQt::MostraEstadia(Testadia &dialogo)
+{
+    return mostraEstadia ? mostraEstadia(dialogo) : int(reFechado);
 }
 
 std::optional<QString> PlataformaQt::LeClipboard()
