@@ -1,13 +1,19 @@
 // Renders the main window in each mode with a short levelling run typed in,
 // as PNG files, to look at the layout without a display:
 //   QT_QPA_PLATFORM=offscreen ./niv_screenshots <folder>
+#include "app/dictionary.h"
 #include "app/ui/main_window.h"
+#include "app/ui/window_translator.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/ui/grid_view.h"
+#include "fieldbook/ui/stadia_dialog_widget.h"
+#include "fieldbook/virtual_keys.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace niv;
 
@@ -15,8 +21,9 @@ namespace {
 
 void linha(Grade &g, int r, std::initializer_list<std::pair<int, const char *>> celulas)
 {
+    // The row kinds as the grid shows them, in the language in use.
     for (const auto &[c, texto] : celulas)
-        g.SetCells(c, r, QString::fromUtf8(texto));
+        g.SetCells(c, r, c == 0 ? Traduz(QString::fromUtf8(texto)) : QString::fromUtf8(texto));
 }
 
 void nivelamento(TCaderneta &c, bool duplo)
@@ -84,12 +91,23 @@ int main(int argc, char **argv)
     const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(pasta);
 
-    const char *nomes[] = {"re_vante", "re_vante_vante_re", "secoes"};
-    for (int modo = 0; modo < 3; ++modo) {
+    // Each mode, then the first mode in Spanish, then the stadia dialog open
+    // over a reading.
+    const char *nomes[] = {"re_vante", "re_vante_vante_re", "secoes", "re_vante_es", "estadia"};
+    for (int caso = 0; caso < 5; ++caso) {
+        const int modo = caso < 3 ? caso : 0;
+        if (caso == 3)
+            Dicionario::global().DefineIdioma(Dicionario::Espanhol);
+        if (caso == 4)
+            Dicionario::global().DefineIdioma(Dicionario::Nativo);
         Tnivelquelvar janela;
         TCaderneta &c = janela.caderneta();
         c.Empresa = QStringLiteral("Topografia Exemplo Ltda.");
         janela.resize(1100, 640);
+        if (caso == 3) {
+            TraduzJanela(&janela, QStringLiteral("Tnivelquelvar"));
+            TraduzJanela(janela.Estadia(), QStringLiteral("Testadia"));
+        }
         janela.show();
         c.SetItemIndex(modo);
         if (modo < 2)
@@ -100,8 +118,26 @@ int main(int argc, char **argv)
         janela.Sincroniza();
         janela.GradeVisual(modo < 2 ? QStringLiteral("sg1") : QStringLiteral("sg2"))->setFocus();
         QApplication::processEvents();
-        const QString arquivo = pasta + u'/' + QString::fromLatin1(nomes[modo]) + QStringLiteral(".png");
-        if (!janela.grab().save(arquivo))
+        QImage imagem = janela.grab().toImage();
+        if (caso == 4) {
+            // Three threads for the next reading, typed from the keypad.
+            c.cbest.checked = true;
+            c.cbestclick();
+            c.SetRow(c.sg1, 9);
+            c.SetCol(c.sg1, 4);
+            janela.Sincroniza();
+            QTimer::singleShot(100, &janela, [&] {
+                JanelaEstadia *d = janela.Estadia();
+                imagem = janela.grab().toImage();
+                QPainter pintor(&imagem);
+                pintor.drawPixmap(d->frameGeometry().topLeft() - janela.frameGeometry().topLeft(), d->grab());
+                d->close();
+            });
+            int tecla = vk::Numpad0 + 1;
+            janela.Executa([&] { c.sg1keydown(tecla); });
+        }
+        const QString arquivo = pasta + u'/' + QString::fromLatin1(nomes[caso]) + QStringLiteral(".png");
+        if (!imagem.save(arquivo))
             return 1;
     }
     return 0;

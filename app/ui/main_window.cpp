@@ -1,9 +1,12 @@
 #include "app/ui/main_window.h"
 
 #include "fieldbook/guarded_call.h"
+#include "fieldbook/stadia_dialog.h"
 #include "fieldbook/ui/align_edit.h"
 #include "fieldbook/ui/grid_model.h"
 #include "fieldbook/ui/grid_view.h"
+#include "fieldbook/ui/key_codes.h"
+#include "fieldbook/ui/stadia_dialog_widget.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -88,6 +91,9 @@ Tnivelquelvar::Tnivelquelvar(QWidget *parent)
     criaBarraDeEstado();
     ordemDeTabulacao();
     ligaControles();
+    ligaGrade(m_sg1, m_caderneta->sg1, m_pm1);
+    ligaGrade(m_sg2, m_caderneta->sg2, m_pm2);
+    ligaMenus();
 
     m_plataforma.controlePorNome = [this](const QString &nome) -> QWidget * {
         return findChild<QWidget *>(nome);
@@ -95,6 +101,20 @@ Tnivelquelvar::Tnivelquelvar(QWidget *parent)
     m_plataforma.retanguloCelula = [this](const QString &nome, int coluna, int linha) {
         const VisaoGrade *v = GradeVisual(nome);
         return v ? v->RetanguloCelula(coluna, linha) : QRect();
+    };
+    m_plataforma.celulaEm = [this](const QString &nome, int x, int y) {
+        const VisaoGrade *v = GradeVisual(nome);
+        return v ? v->CelulaEm(QPoint(x, y)) : QPoint(-1, -1);
+    };
+
+    // The stadia-thread dialog: its Left and Top are taken on the screen as
+    // the maximized window sees it, from the window's own corner.
+    m_estadia = new JanelaEstadia(this);
+    m_estadia->executaEvento = [this](const std::function<void()> &evento) {
+        return ExecutaEvento(m_plataforma, evento);
+    };
+    m_plataforma.mostraEstadia = [this](Testadia &dialogo) {
+        return m_estadia->Mostra(dialogo, frameGeometry().topLeft() + QPoint(dialogo.Left, dialogo.Top));
     };
     // The window sees every key first (its key preview).
     qApp->installEventFilter(this);
@@ -229,7 +249,9 @@ void Tnivelquelvar::criaPainelSuperior(QWidget *centro)
     // The mode.
     m_rg1 = cria<QGroupBox>(m_groupbox1, "rg1");
     m_rg1->setTitle(QStringLiteral("Nivelamento"));
-    m_rg1->setFixedWidth(169);
+    // As wide as designed, wider when a translated item needs it.
+    m_rg1->setMinimumWidth(169);
+    m_rg1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto *layoutRg1 = new QVBoxLayout(m_rg1);
     layoutRg1->setContentsMargins(8, 4, 8, 4);
     layoutRg1->setSpacing(2);
@@ -337,8 +359,6 @@ void Tnivelquelvar::criaGrades(QWidget *centro)
         centro->layout()->addWidget(v);
         qobject_cast<QBoxLayout *>(centro->layout())->setStretchFactor(v, 1);
     }
-    ligaGrade(m_sg1, c.sg1, QStringLiteral("sg1"));
-    ligaGrade(m_sg2, c.sg2, QStringLiteral("sg2"));
     m_sg1->addAction(findChild<QAction *>(QStringLiteral("copiar2")));
     m_sg1->addAction(findChild<QAction *>(QStringLiteral("colar2")));
     m_sg2->addAction(findChild<QAction *>(QStringLiteral("copiar1")));
@@ -516,23 +536,82 @@ void Tnivelquelvar::ligaControles()
     connect(m_edit4, &TAlignEdit::OnExit, this,
             [this] { saidaDeControle(m_edit4, [this] { m_caderneta->edit4exit(); }); });
     m_edit6->installEventFilter(this);
-
-    // Menu commands whose routines the field book has.
-    connect(findChild<QAction *>(QStringLiteral("cabealho1")), &QAction::triggered, this,
-            [this] { Executa([this] { m_caderneta->cabealho1click(); }); });
-    connect(findChild<QAction *>(QStringLiteral("sair1")), &QAction::triggered, this, &QWidget::close);
-
-    for (VisaoGrade *v : {m_sg1, m_sg2}) {
-        QMenu *pm = v == m_sg1 ? m_pm1 : m_pm2;
-        v->menuContexto = [pm](const QPoint &posicao) { pm->exec(posicao); };
-    }
 }
 
-void Tnivelquelvar::ligaGrade(VisaoGrade *visao, Grade &grade, const QString & /*nome*/)
+void Tnivelquelvar::ligaMenus()
 {
+    // Each command runs its routine; the commands whose routines the field
+    // book does not have yet are there and do nothing.
+    const std::pair<const char *, void (TCaderneta::*)()> comandos[] = {
+        {"cabealho1", &TCaderneta::cabealho1click},
+        {"ap1", &TCaderneta::ap1click},
+        {"il1", &TCaderneta::il1click},
+        {"copiar2", &TCaderneta::copiar2click},
+        {"colar2", &TCaderneta::colar2click},
+        {"selecionartudo1", &TCaderneta::selecionartudo1click},
+        {"menuitem1", &TCaderneta::menuitem1click},
+        {"menuitem2", &TCaderneta::menuitem2click},
+        {"copiar1", &TCaderneta::copiar1click},
+        {"colar1", &TCaderneta::colar1click},
+        {"selecinartudo1", &TCaderneta::selecinartudo1click},
+    };
+    for (const auto &[nome, rotina] : comandos) {
+        connect(findChild<QAction *>(QString::fromLatin1(nome)), &QAction::triggered, this,
+                [this, rotina = rotina] { Executa([this, rotina] { (m_caderneta.get()->*rotina)(); }); });
+    }
+    // Closing the window is what Sair does.
+    connect(findChild<QAction *>(QStringLiteral("sair1")), &QAction::triggered, this, &QWidget::close);
+}
+
+void Tnivelquelvar::ligaGrade(VisaoGrade *visao, Grade &grade, QMenu *popup)
+{
+    TCaderneta &c = *m_caderneta;
+    const bool levelamento = &grade == &c.sg1;
+    const QString nome = visao->objectName();
     visao->executaEvento = [this](const std::function<void()> &evento) { return Executa(evento); };
-    visao->moveCursor = [this, &grade](int coluna, int linha) {
-        m_caderneta->MoveCursor(grade, coluna, linha);
+    visao->moveCursor = [&c, &grade](int coluna, int linha) { c.MoveCursor(grade, coluna, linha); };
+    visao->teclaPressionada = [&c, levelamento](int &tecla) {
+        if (levelamento)
+            c.sg1keydown(tecla);
+        else
+            c.sg2keydown(tecla);
+    };
+    // The window sees the character first (its key preview), then the grid.
+    visao->caractereDigitado = [&c, levelamento, nome](QChar &caractere) {
+        c.formkeypress(nome, caractere);
+        if (caractere.isNull())
+            return;
+        if (levelamento)
+            c.sg1keypress(caractere);
+        else
+            c.sg2keypress(caractere);
+    };
+    visao->mouseMovido = [&c, levelamento](const QPoint &p) {
+        if (levelamento)
+            c.sg1mousemove(p.x(), p.y());
+        else
+            c.sg2mousemove(p.x(), p.y());
+    };
+    visao->pressionaGrade = [&c, &grade](const QPoint &p, Qt::MouseButton botao,
+                                         Qt::KeyboardModifiers teclas) {
+        c.PressionaGrade(grade, p.x(), p.y(), botao, teclas);
+    };
+    visao->mousePressionado = [&c, levelamento](const QPoint &, Qt::MouseButtons botoes,
+                                                Qt::KeyboardModifiers teclas, bool duplo) {
+        if (levelamento)
+            c.sg1mousedown(botoes, teclas, duplo);
+        else
+            c.sg2mousedown(botoes, teclas, duplo);
+    };
+    visao->menuContexto = [this, popup, levelamento](const QPoint &posicao) {
+        if (!Executa([this, levelamento] {
+                if (levelamento)
+                    m_caderneta->pm1popup();
+                else
+                    m_caderneta->pm2popup();
+            }))
+            return;
+        popup->exec(posicao);
     };
 }
 
@@ -549,12 +628,47 @@ QString Tnivelquelvar::nomeDoControle(QWidget *w) const
 
 bool Tnivelquelvar::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::KeyPress) {
+        // The key preview: the first delivery of a key to a control of this
+        // window. The grids run their own key handlers, window's first.
+        auto *w = qobject_cast<QWidget *>(objeto);
+        if (w && w == QApplication::focusWidget() && w->window() == this
+            && !(m_sg1->isAncestorOf(w) || w == m_sg1 || m_sg2->isAncestorOf(w) || w == m_sg2))
+            return teclaDeControle(w, static_cast<QKeyEvent *>(evento));
+        return false;
+    }
     if (objeto == m_edit6 && evento->type() == QEvent::FocusOut
         && !saidaTemporaria(static_cast<QFocusEvent *>(evento)->reason())) {
         saidaDeControle(m_edit6, [this] { m_caderneta->edit6exit(); });
         return false;
     }
     return QMainWindow::eventFilter(objeto, evento);
+}
+
+bool Tnivelquelvar::teclaDeControle(QWidget *controle, QKeyEvent *evento)
+{
+    QChar caractere = CaractereDaTecla(evento->key(), evento->modifiers(), evento->text());
+    if (caractere.isNull())
+        return false;
+    TCaderneta &c = *m_caderneta;
+    const QString nome = nomeDoControle(controle);
+    if (!Executa([&] { c.formkeypress(nome, caractere); }) || caractere.isNull())
+        return true;
+    // The control's own key-press handler.
+    void (TCaderneta::*rotina)(QChar) = nullptr;
+    if (nome == u"edit1")
+        rotina = &TCaderneta::edit1keypress;
+    else if (nome == u"edit2")
+        rotina = &TCaderneta::edit2keypress;
+    else if (nome == u"edit3")
+        rotina = &TCaderneta::edit3keypress;
+    else if (nome == u"edit6")
+        rotina = &TCaderneta::edit6keypress;
+    else if (nome == u"cb1")
+        rotina = &TCaderneta::cb1keypress;
+    if (rotina && !Executa([&] { (c.*rotina)(caractere); }))
+        return true;
+    return false;
 }
 
 void Tnivelquelvar::showEvent(QShowEvent *evento)

@@ -21,6 +21,7 @@ class QRadioButton;
 
 namespace niv {
 
+class JanelaEstadia;
 class ModeloGrade;
 class TAlignEdit;
 class VisaoGrade;
@@ -46,6 +47,8 @@ public:
     bool Executa(const std::function<void()> &evento);
 
     VisaoGrade *GradeVisual(const QString &nome) const;
+    // The stadia-thread dialog, created with the window and kept.
+    JanelaEstadia *Estadia() const { return m_estadia; }
 
 protected:
     void showEvent(QShowEvent *evento) override;
@@ -60,7 +63,9 @@ private:
     void criaBarraDeEstado();
     void ordemDeTabulacao();
     void ligaControles();
-    void ligaGrade(VisaoGrade *visao, Grade &grade, const QString &nome);
+    void ligaGrade(VisaoGrade *visao, Grade &grade, QMenu *popup);
+    void ligaMenus();
+    bool teclaDeControle(QWidget *controle, QKeyEvent *evento);
     void saidaDeControle(QWidget *controle, const std::function<void()> &rotina);
     QString nomeDoControle(QWidget *w) const;
     QAction *acao(QMenu *menu, const char *nome, const QString &texto);
@@ -101,6 +106,7 @@ private:
     QLabel *m_paineis[4] = {};
     QMenu *m_pm1 = nullptr;
     QMenu *m_pm2 = nullptr;
+    JanelaEstadia *m_estadia = nullptr;
 };
 
 } // namespace niv

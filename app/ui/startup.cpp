@@ -4,6 +4,8 @@
 #include "app/settings_files.h"
 #include "app/ui/history_window.h"
 #include "app/ui/main_window.h"
+#include "app/ui/window_translator.h"
+#include "fieldbook/ui/stadia_dialog_widget.h"
 
 #include <QApplication>
 
@@ -22,7 +24,8 @@ int ProgramaPrincipal(int argc, char **argv)
     argumentos.removeFirst();
     nivelquelvar.Executa([&] { nivelquelvar.caderneta().formcreate(argumentos); });
 
-    // 3: the stadia-thread dialog lives in the field book from its creation.
+    // 3: the stadia-thread dialog lives in the field book, and on screen in
+    // the window, from their creation.
     // 4
     TaLog aLog(&nivelquelvar);
 
@@ -31,8 +34,12 @@ int ProgramaPrincipal(int argc, char **argv)
     c.LinhaIdioma = LeLinhaIdioma();
     const int idioma = IdiomaDaLinha(c.LinhaIdioma);
     if (idioma != Dicionario::Nativo) {
+        // The windows that exist and carry a translator take the language at
+        // once.
         Dicionario::global().DefineIdioma(idioma);
-        c.dictionary1localechange();
+        TraduzJanela(&nivelquelvar, QStringLiteral("Tnivelquelvar"));
+        TraduzJanela(nivelquelvar.Estadia(), QStringLiteral("Testadia"));
+        nivelquelvar.Executa([&] { c.dictionary1localechange(); });
     }
 
     // 7: shown as the loop starts, after the language has been chosen.

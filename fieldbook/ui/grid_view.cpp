@@ -306,7 +306,7 @@ bool VisaoGrade::eventFilter(QObject *objeto, QEvent *evento)
             const auto *mouse = static_cast<QMouseEvent *>(evento);
             const QPoint p = posicaoNaGrade(origem, mouse->position().toPoint());
             const bool duplo = evento->type() == QEvent::MouseButtonDblClick;
-            executa([&] { mousePressionado(p, mouse->button(), mouse->modifiers(), duplo); });
+            executa([&] { mousePressionado(p, mouse->buttons(), mouse->modifiers(), duplo); });
         } else if (evento->type() == QEvent::ContextMenu && menuContexto) {
             menuContexto(static_cast<QContextMenuEvent *>(evento)->globalPos());
             return true;
@@ -325,30 +325,25 @@ void VisaoGrade::keyPressEvent(QKeyEvent *evento)
 
 bool VisaoGrade::processaTecla(QKeyEvent *evento, bool noEditor)
 {
-    m_descartaCaractere = false;
-    // Key down: the window's handler first, then the grid's own moves.
+    // Key down: the window's handler first, then the grid's own moves. A key
+    // the handler clears is spent (it opened a dialog, say): the grid neither
+    // moves nor types its character. A handler that fails stops the key too.
     int tecla = CodigoVirtual(evento->key(), evento->modifiers());
-    const bool conhecida = tecla != 0;
-    bool ok = true;
-    if (conhecida && teclaPressionada)
-        ok = executa([&] { teclaPressionada(tecla); });
-    // A key the handler cleared, or whose handler failed, gets no move of the
-    // grid's own.
-    bool tratada = conhecida && (tecla == 0 || !ok);
-    if (tecla != 0 && ok)
-        tratada = navega(tecla, evento->modifiers(), noEditor) || tratada;
+    if (tecla != 0 && teclaPressionada) {
+        if (!executa([&] { teclaPressionada(tecla); }) || tecla == 0)
+            return true;
+    }
+    const bool tratada = tecla != 0 && navega(tecla, evento->modifiers(), noEditor);
 
     // The character the key types.
     const QString texto = evento->text();
     const QChar original = CaractereDaTecla(evento->key(), evento->modifiers(), texto);
     if (original.isNull())
         return tratada;
-    if (m_descartaCaractere)
-        return true;
     QChar caractere = original;
     if (caractereDigitado)
         executa([&] { caractereDigitado(caractere); });
-    if (caractere.isNull() || m_descartaCaractere)
+    if (caractere.isNull())
         return true;
     switch (caractere.unicode()) {
     case 13:
@@ -480,37 +475,33 @@ bool VisaoGrade::navega(int tecla, Qt::KeyboardModifiers modificadores, bool noE
     return true;
 }
 
-void VisaoGrade::selecionaLinhas(int ancora, int linha)
-{
-    Grade &g = grade();
-    g.SetSelection(Retangulo{1, std::min(ancora, linha), g.ColCount() - 1, std::max(ancora, linha)});
-}
-
 void VisaoGrade::pressiona(QMouseEvent *evento, bool duplo)
 {
     const QPoint posicao = posicaoNaGrade(viewport(), evento->position().toPoint());
-    const QPoint celula = CelulaEm(posicao);
-    const Grade &g = grade();
-    // The grid's own handling, under the mode in force before the press: the
-    // left button moves the cursor, and in row selection Shift extends the
-    // rows from the anchor.
-    if (evento->button() == Qt::LeftButton && celula.x() >= 1 && celula.y() >= 1) {
-        const bool linhas = g.RowSelect();
-        const bool estende = linhas && evento->modifiers().testFlag(Qt::ShiftModifier);
-        const int ancora = estende ? m_ancora : celula.y();
-        pedeMovimento(celula.x(), celula.y());
-        if (linhas && grade().Row() == celula.y()) {
-            m_ancora = ancora;
-            selecionaLinhas(ancora, celula.y());
-        } else if (!linhas) {
-            m_ancora = grade().Row();
+    // The press happens where the mouse last moved.
+    if (mouseMovido)
+        mouseMovido(posicao);
+    const Qt::MouseButton botao = evento->button();
+    const Qt::KeyboardModifiers teclas = evento->modifiers();
+    // The grid's own handling first, under the mode in force before the
+    // press; when it fails (a cell-leave rule refused the move), the
+    // window's handler does not run.
+    const bool ok = executa([&] {
+        if (pressionaGrade) {
+            pressionaGrade(posicao, botao, teclas);
+        } else if (botao == Qt::LeftButton) {
+            const QPoint celula = CelulaEm(posicao);
+            if (celula.x() >= 1 && celula.y() >= 1) {
+                if (moveCursor)
+                    moveCursor(celula.x(), celula.y());
+                else
+                    grade().SetCursor(celula.x(), celula.y());
+            }
         }
-        m_arrastando = true;
-    }
-    if (mousePressionado)
-        executa([&] { mousePressionado(posicao, evento->button(), evento->modifiers(), duplo); });
-    else
-        Sincroniza();
+    });
+    if (ok && mousePressionado)
+        executa([&] { mousePressionado(posicao, evento->buttons(), teclas, duplo); });
+    m_arrastando = botao == Qt::LeftButton;
     if (!hasFocus() && !m_editor->hasFocus())
         setFocus(Qt::MouseFocusReason);
 }
@@ -532,15 +523,14 @@ void VisaoGrade::mouseMoveEvent(QMouseEvent *evento)
     const QPoint posicao = posicaoNaGrade(viewport(), evento->position().toPoint());
     if (mouseMovido)
         mouseMovido(posicao);
-    // Dragging in row selection spans the rows from the anchor.
-    if (m_arrastando && evento->buttons().testFlag(Qt::LeftButton) && grade().RowSelect()) {
+    // Dragging with range selection stretches the selection from the cursor.
+    if (m_arrastando && evento->buttons().testFlag(Qt::LeftButton) && grade().RangeSelect()) {
         const QPoint celula = CelulaEm(posicao);
-        if (celula.y() >= 1 && celula.y() != grade().Row()) {
-            pedeMovimento(std::max(celula.x(), 1), celula.y());
-            if (grade().Row() == celula.y()) {
-                selecionaLinhas(m_ancora, celula.y());
+        const Retangulo antes = grade().Selection();
+        if (celula.x() >= 1 && celula.y() >= 1) {
+            grade().EstendeSelecao(celula.x(), celula.y());
+            if (!(grade().Selection() == antes))
                 Sincroniza();
-            }
         }
     }
     evento->accept();

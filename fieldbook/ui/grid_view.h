@@ -51,21 +51,24 @@ public:
     // handler may change; 0 keeps the grid from acting on them.
     std::function<void(int &tecla)> teclaPressionada;
     std::function<void(QChar &caractere)> caractereDigitado;
-    // Mouse events, after the grid's own handling of the press.
+    // The mouse, at points of the grid's own coordinates: every move; a
+    // press, first as the grid itself handles it (cursor or selection), then
+    // as the window's handler sees it (with the buttons held and whether it
+    // is the second press of a double click); and the popup request.
+    // Without `pressionaGrade` a left press on a cell asks to move there.
+    std::function<void(const QPoint &posicao)> mouseMovido;
     std::function<void(const QPoint &posicao, Qt::MouseButton botao,
+                       Qt::KeyboardModifiers modificadores)>
+        pressionaGrade;
+    std::function<void(const QPoint &posicao, Qt::MouseButtons botoes,
                        Qt::KeyboardModifiers modificadores, bool duplo)>
         mousePressionado;
-    std::function<void(const QPoint &posicao)> mouseMovido;
     std::function<void(const QPoint &posicaoGlobal)> menuContexto;
 
     // Shows the field book's state: rows, cells, cursor, selection, editor.
     void Sincroniza();
     // Column widths at design size, scaled by `fator`.
     void DefineLarguras(const QList<int> &larguras, double fator);
-    // The character of the key being handled is not typed: the key already
-    // did its work (a dialog opened by it, say).
-    void DescartaCaractere() { m_descartaCaractere = true; }
-
     // A cell's rectangle in the grid's own coordinates (headers included).
     QRect RetanguloCelula(int coluna, int linha) const;
     // The cell under a point of the grid's own coordinates; -1, -1 outside.
@@ -91,7 +94,6 @@ private:
     bool processaTecla(QKeyEvent *evento, bool noEditor);
     bool navega(int tecla, Qt::KeyboardModifiers modificadores, bool noEditor);
     void pressiona(QMouseEvent *evento, bool duplo);
-    void selecionaLinhas(int ancora, int linha);
     QPoint posicaoNaGrade(const QWidget *origem, const QPoint &posicao) const;
     void posicionaEditor();
     bool editorAberto() const;
@@ -103,10 +105,8 @@ private:
     int m_colunaEditor = -1;
     int m_linhaEditor = -1;
     QString m_textoAoEntrar;
-    bool m_descartaCaractere = false;
     bool m_sincronizando = false;
     bool m_arrastando = false;
-    int m_ancora = 1;
 };
 
 } // namespace niv

@@ -339,18 +339,17 @@ void TestGridView::ganchosDeTeclado()
     QCOMPARE(caracteres, (QList<QChar>{u'7', u'7', u'x', QChar(13)}));
     QCOMPARE(grade->Cells(2, 2), QStringLiteral("77"));
 
-    // A key the handler clears does not move the grid.
+    // A key the handler clears is spent: no move, no character.
     anula = vk::Down;
     QTest::keyClick(editor(), Qt::Key_Down);
     QCOMPARE(grade->Row(), 2);
+    anula = 53;
+    QTest::keyClick(editor(), Qt::Key_5);
+    QCOMPARE(grade->Cells(2, 2), QStringLiteral("77"));
+    QCOMPARE(caracteres.size(), 4);
     anula = -1;
     QTest::keyClick(editor(), Qt::Key_Down);
     QCOMPARE(grade->Row(), 3);
-
-    // A key that did its work in the handler types nothing.
-    visao->teclaPressionada = [this](int &) { visao->DescartaCaractere(); };
-    QTest::keyClick(editor(), Qt::Key_5);
-    QCOMPARE(grade->Cells(2, 3), QString());
 }
 
 void TestGridView::atalhosDaGradeValemNoEditor()

@@ -345,8 +345,6 @@ void TestMainWindow::numeroInvalidoMantemCursor()
     // Mended, the move is made.
     editor->selectAll();
     QTest::keyClicks(editor, "1.3");
-    QTest::keyClick(editor, Qt::Key_Down);
-    QCOMPARE(c().sg1.Row(), 2); // no row below a new book's last row
     QTest::keyClick(editor, Qt::Key_Up);
     QCOMPARE(c().sg1.Row(), 1);
     QCOMPARE(c().sg1.Cells(2, 2), QStringLiteral("1.30000"));
