@@ -59,6 +59,12 @@ void defineTexto(QLineEdit *edit, const QString &texto)
         edit->setText(texto);
 }
 
+void defineRotulo(QLabel *rotulo, const QString &texto)
+{
+    if (rotulo->text() != texto)
+        rotulo->setText(texto);
+}
+
 void estadoControle(QWidget *w, const Controle &c)
 {
     w->setEnabled(c.enabled);
@@ -125,6 +131,17 @@ Tnivelquelvar::Tnivelquelvar(QWidget *parent)
 Tnivelquelvar::~Tnivelquelvar()
 {
     qApp->removeEventFilter(this);
+    // The views go before the field book whose grids they read; the
+    // window's own teardown, which comes after, would still ask them.
+    m_plataforma.controlePorNome = nullptr;
+    m_plataforma.retanguloCelula = nullptr;
+    m_plataforma.celulaEm = nullptr;
+    ModeloGrade *modelos[] = {m_modelo1, m_modelo2, m_modelo3};
+    m_modelo1 = m_modelo2 = m_modelo3 = nullptr;
+    delete centralWidget();
+    m_sg1 = m_sg2 = m_sg3 = nullptr;
+    for (ModeloGrade *m : modelos)
+        delete m;
 }
 
 VisaoGrade *Tnivelquelvar::GradeVisual(const QString &nome) const
@@ -698,11 +715,11 @@ void Tnivelquelvar::Sincroniza()
 
     setWindowTitle(c.Caption);
     // The header's lines are joined by carriage returns.
-    m_label[1]->setText(QString(c.label1.caption).replace(u'\r', u'\n'));
-    m_label[4]->setText(c.label4.caption);
-    m_label[6]->setText(c.label6.caption);
-    m_label[7]->setText(c.label7.caption);
-    m_label[8]->setText(c.label8.caption);
+    defineRotulo(m_label[1], QString(c.label1.caption).replace(u'\r', u'\n'));
+    defineRotulo(m_label[4], c.label4.caption);
+    defineRotulo(m_label[6], c.label6.caption);
+    defineRotulo(m_label[7], c.label7.caption);
+    defineRotulo(m_label[8], c.label8.caption);
     estadoControle(m_label[4], c.label4);
     estadoControle(m_label[5], c.label5);
     estadoControle(m_label[10], c.label10);
@@ -752,7 +769,7 @@ void Tnivelquelvar::Sincroniza()
     estadoControle(m_bt2, c.bt2);
 
     for (int i = 0; i < 4; ++i)
-        m_paineis[i]->setText(c.sb1.panels[size_t(i)]);
+        defineRotulo(m_paineis[i], c.sb1.panels[size_t(i)]);
 
     // The panels: the top one's height is the field book's; the second
     // three-thread box and its hint stand in for the bottom panel's.

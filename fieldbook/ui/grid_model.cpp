@@ -111,8 +111,8 @@ void ModeloGrade::Atualiza()
         emit dataChanged(index(0, 0), index(m_linhas - 1, m_colunas - 1));
     if (m_colunas > 0)
         emit headerDataChanged(Qt::Horizontal, 0, m_colunas - 1);
-    if (m_linhas > 0)
-        emit headerDataChanged(Qt::Vertical, 0, m_linhas - 1);
+    // The row kinds are not announced row by row: a header of many rows would
+    // walk them all on every refresh. The views repaint their row header.
 }
 
 } // namespace niv

@@ -24,7 +24,9 @@ void CabecalhoLateral::DefineLargura(int largura)
 
 QSize CabecalhoLateral::sizeHint() const
 {
-    return QSize(m_largura, QHeaderView::sizeHint().height());
+    // Only the width counts for a row header; measuring the contents of a
+    // large book's rows for the rest would be wasted on every refresh.
+    return QSize(m_largura, defaultSectionSize());
 }
 
 VisaoGrade::VisaoGrade(ModeloGrade *modelo, QWidget *parent)
@@ -193,7 +195,10 @@ void VisaoGrade::Sincroniza()
     }
     m_colunaEditor = coluna;
     m_linhaEditor = linha;
-    viewport()->update();
+    if (m_modelo->grade().Versao() != m_versaoVista) {
+        m_versaoVista = m_modelo->grade().Versao();
+        m_lateral->viewport()->update();
+    }
     m_sincronizando = false;
 }
 

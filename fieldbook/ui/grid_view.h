@@ -107,6 +107,7 @@ private:
     QString m_textoAoEntrar;
     bool m_sincronizando = false;
     bool m_arrastando = false;
+    quint64 m_versaoVista = ~quint64(0);
 };
 
 } // namespace niv
