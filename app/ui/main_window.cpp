@@ -552,7 +552,7 @@ void Tnivelquelvar::ligaControles()
 
     connect(m_edit4, &TAlignEdit::OnExit, this,
             [this] { saidaDeControle(m_edit4, [this] { m_caderneta->edit4exit(); }); });
-    m_edit6->installEventFilter(this);
+    // edit6, a plain edit, is watched by the window's event filter.
 }
 
 void Tnivelquelvar::ligaMenus()

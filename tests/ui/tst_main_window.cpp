@@ -38,6 +38,7 @@ private slots:
     void edit4FormataAoSair();
     void edit4InvalidoMantemFoco();
     void editsLevamTextoACaderneta();
+    void edit6FormataEVaiParaAGrade();
     void saidaDaCelulaPelaGrade();
     void numeroInvalidoMantemCursor();
     void focoPorNome();
@@ -301,6 +302,25 @@ void TestMainWindow::editsLevamTextoACaderneta()
     janela->Sincroniza();
     QCOMPARE(w<QLineEdit>("edit2")->text(), QStringLiteral("Rua das Flores"));
     QCOMPARE(edit1->cursorPosition(), 10);
+}
+
+void TestMainWindow::edit6FormataEVaiParaAGrade()
+{
+    clica(w<QRadioButton>("rg1item2"));
+    auto *edit6 = w<QLineEdit>("edit6");
+    foca(edit6);
+    QTest::keyClicks(edit6, "100.5");
+    QVERIFY(!c().Salvo);
+    QTest::keyClick(edit6, Qt::Key_Tab);
+    QCOMPARE(edit6->text(), QStringLiteral("100.50000"));
+    QTRY_VERIFY(w<VisaoGrade>("sg2")->editor()->hasFocus());
+    // Not a number: the error is shown and the field keeps its text and the focus.
+    foca(edit6);
+    edit6->setText(QStringLiteral("1,5"));
+    QTest::keyClick(edit6, Qt::Key_Tab);
+    QCOMPARE(mensagens.size(), 1);
+    QCOMPARE(edit6->text(), QStringLiteral("1,5"));
+    QTRY_VERIFY(edit6->hasFocus());
 }
 
 void TestMainWindow::saidaDaCelulaPelaGrade()
