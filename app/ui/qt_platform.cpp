@@ -47,6 +47,17 @@ PlataformaQt::PlataformaQt(QWidget *janela) : m_janela(janela)
                          QMessageBox::StandardButtons botoes) {
         return QMessageBox::question(m_janela, titulo, texto, botoes, QMessageBox::Yes);
     };
+    escolheArquivo = [this](const DialogoArquivo &dialogo, bool salvar) -> std::optional<QString> {
+        QFileDialog janela(m_janela, dialogo.titulo, QDir::currentPath(), filtroQt(dialogo.filtro));
+        janela.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        janela.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        janela.setDefaultSuffix(dialogo.extensaoPadrao);
+        if (!dialogo.fileName.isEmpty())
+            janela.selectFile(dialogo.fileName);
+        if (janela.exec() != QDialog::Accepted || janela.selectedFiles().isEmpty())
+            return std::nullopt;
+        return janela.selectedFiles().constFirst();
+    };
     pedeTexto = [this](const QString &titulo, const QString &prompt,
                        const QString &padrao) -> std::optional<QString> {
         bool ok = false;
@@ -96,15 +107,10 @@ QString PlataformaQt::InputBox(const QString &titulo, const QString &prompt, con
 
 bool PlataformaQt::AbreArquivo(DialogoArquivo &dialogo)
 {
-    QFileDialog janela(m_janela, dialogo.titulo, QDir::currentPath(), filtroQt(dialogo.filtro));
-    janela.setAcceptMode(QFileDialog::AcceptOpen);
-    janela.setFileMode(QFileDialog::ExistingFile);
-    janela.setDefaultSuffix(dialogo.extensaoPadrao);
-    if (!dialogo.fileName.isEmpty())
-        janela.selectFile(dialogo.fileName);
-    if (janela.exec() != QDialog::Accepted || janela.selectedFiles().isEmpty())
+    const std::optional<QString> arquivo = escolheArquivo(dialogo, false);
+    if (!arquivo || arquivo->isEmpty())
         return false;
-    dialogo.fileName = janela.selectedFiles().constFirst();
+    dialogo.fileName = *arquivo;
     // As the system's dialogs do, the chosen file's folder becomes current.
     QDir::setCurrent(QFileInfo(dialogo.fileName).absolutePath());
     return true;
@@ -112,15 +118,10 @@ bool PlataformaQt::AbreArquivo(DialogoArquivo &dialogo)
 
 bool PlataformaQt::SalvaArquivo(DialogoArquivo &dialogo)
 {
-    QFileDialog janela(m_janela, dialogo.titulo, QDir::currentPath(), filtroQt(dialogo.filtro));
-    janela.setAcceptMode(QFileDialog::AcceptSave);
-    janela.setFileMode(QFileDialog::AnyFile);
-    janela.setDefaultSuffix(dialogo.extensaoPadrao);
-    if (!dialogo.fileName.isEmpty())
-        janela.selectFile(dialogo.fileName);
-    if (janela.exec() != QDialog::Accepted || janela.selectedFiles().isEmpty())
+    const std::optional<QString> arquivo = escolheArquivo(dialogo, true);
+    if (!arquivo || arquivo->isEmpty())
         return false;
-    dialogo.fileName = janela.selectedFiles().constFirst();
+    dialogo.fileName = *arquivo;
     QDir::setCurrent(QFileInfo(dialogo.fileName).absolutePath());
     return true;
 }

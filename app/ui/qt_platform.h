@@ -36,6 +36,9 @@ public:
     std::function<QMessageBox::StandardButton(const QString &titulo, const QString &texto,
                                               QMessageBox::StandardButtons botoes)>
         fazPergunta;
+    // The file chosen in an open (salvar false) or save dialog set up as
+    // `dialogo` says; nullopt when the dialog is cancelled.
+    std::function<std::optional<QString>(const DialogoArquivo &dialogo, bool salvar)> escolheArquivo;
     // nullopt when the box is cancelled.
     std::function<std::optional<QString>(const QString &titulo, const QString &prompt,
                                          const QString &padrao)>
