@@ -141,4 +141,9 @@ int PlataformaRoteirizada::AlturaTela()
     return alturaTela;
 }
 
+void PlataformaRoteirizada::FechaJanela()
+{
+    ++fechamentosPedidos;
+}
+
 } // namespace niv

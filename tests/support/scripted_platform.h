@@ -40,6 +40,7 @@ public:
     std::optional<QString> clipboard;
     QString pasta;
     int alturaTela = 600;
+    int fechamentosPedidos = 0;
 
     QStringList textos(const QString &tipo) const;
     QStringList errosAplicacao() const { return textos(QStringLiteral("erroAplicacao")); }
@@ -60,6 +61,7 @@ public:
     QString PastaAtual() override;
     bool DefinePastaAtual(const QString &pasta) override;
     int AlturaTela() override;
+    void FechaJanela() override;
 
 private:
     QTemporaryDir m_pastaTemporaria;
