@@ -11,17 +11,16 @@ namespace niv {
 
 class TCaderneta;
 
-// The lines of the book as the file holds them, without line ends. Throws
-// ErroConversao when a numeric cell does not hold a number.
-QStringList LinhasDoLivro(const TCaderneta &caderneta);
-// The same as the bytes of the file.
+// The bytes of the file for the book. Throws ErroConversao when a numeric
+// cell does not hold a number.
 QByteArray BytesDoLivro(const TCaderneta &caderneta);
+// The same as the lines of the file, without their ends.
+QStringList LinhasDoLivro(const TCaderneta &caderneta);
 
 // Everything reading does once the file's lines are in hand, on a book just
 // reset: the mode, the header, the options, the rows; then the mode is
 // locked, the book recomputed, in cross-section mode the station list filled
 // and the first station loaded; the book counts as saved.
-void CarregaLivro(TCaderneta &caderneta, const QStringList &linhas);
 void CarregaLivro(TCaderneta &caderneta, const QByteArray &bytes);
 
 } // namespace niv
