@@ -47,6 +47,21 @@ bool escolheArquivoAbrir(TCaderneta &c)
     return true;
 }
 
+// Writes the book under a name chosen in the save dialog. The book takes
+// that name only once it is written there: after a failed write it keeps
+// the name of the file it came from.
+void gravaComo(TCaderneta &c, const QString &nome)
+{
+    const QString anterior = c.NomeArquivo;
+    c.NomeArquivo = nome;
+    try {
+        c.GravaArquivo();
+    } catch (...) {
+        c.NomeArquivo = anterior;
+        throw;
+    }
+}
+
 // Salvar and Salvar Como. A cancelled dialog leaves the book unsaved, so the
 // next command that would discard it asks again.
 void salva(TCaderneta &c, bool sempreDialogo)
@@ -60,9 +75,10 @@ void salva(TCaderneta &c, bool sempreDialogo)
                 c.CarregaSecao();
             return;
         }
-        c.NomeArquivo = c.sd1.fileName;
+        gravaComo(c, c.sd1.fileName);
+    } else {
+        c.GravaArquivo();
     }
-    c.GravaArquivo();
     c.Caption = tituloJanela(c.NomeArquivo);
     if (secoes)
         c.CarregaSecao();
@@ -100,9 +116,10 @@ bool TCaderneta::PerguntaSalvar()
         // is saved, so nothing may be discarded.
         if (!escolheArquivoSalvar(*this))
             return false;
-        NomeArquivo = sd1.fileName;
+        gravaComo(*this, sd1.fileName);
+    } else {
+        GravaArquivo();
     }
-    GravaArquivo();
     Caption = tituloJanela(NomeArquivo);
     Salvo = true;
     return true;
