@@ -154,27 +154,30 @@ public:
     // Writes the book to NomeArquivo (relative to the current folder) through
     // a temporary file that replaces the old one only when complete; then
     // records the folder in the last-folder file. Throws ErroConversao or
-    // ErroEntradaSaida, and then the old file is as it was.
+    // ErroEntradaSaida; a failed book write leaves the old file as it was.
     void GravaArquivo();
     // Reads the book named in od1.fileName into the window, replacing the one
     // there. Throws ErroEntradaSaida after the reset when it cannot be read.
     void LeArquivo();
     void LeDiretorio();
     // Asks to save unsaved changes; false when the user chose Cancel, or
-    // cancelled the save dialog that Yes opened for a new book.
+    // cancelled the save dialog that Yes opened for a new book. A failed
+    // write throws, which stops the command that asked as well.
     bool PerguntaSalvar();
     void novo1click();
     void abrir1click();
     void fechar1click();
     void salvarcomo1click();
-    // Whether the main window may close.
+    // Whether the main window may close; when it throws (a failed save),
+    // the window stays open.
     bool formclose();
+    // Arquivo > Sair: asks the window to close, which then asks formclose.
     void sair1click();
     // A request of another program to open a book: only wParam 0 is acted on.
     void WMAbrirArquivo(quint32 wParam, const QString &caminho);
     // True while NomeArquivo is the name of a new book.
     bool LivroNovo() const;
-    // NomeArquivo as a path: a bare name lies in the current folder.
+    // A book file's name as a path: a relative one lies in the current folder.
     QString CaminhoArquivo(const QString &nome);
 
     // ---- Digital-level import ---------------------------------------------
