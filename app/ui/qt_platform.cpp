@@ -169,4 +169,10 @@ int PlataformaQt::AlturaTela()
     return tela ? tela->geometry().height() : 600;
 }
 
+void PlataformaQt::FechaJanela()
+{
+    if (m_janela)
+        m_janela->close();
+}
+
 } // namespace niv

@@ -1,0 +1,156 @@
+// Arbitrary bytes as a field-book file: the reader must never crash, hang
+// or read past a line, and what it makes of any input must survive the
+// program's own handling: switching stations gives back the section stored,
+// and a levelling book that was saved and opened once is saved the same way
+// from then on.
+#include "exchange/niv_file.h"
+#include "fieldbook/controls.h"
+#include "fieldbook/errors.h"
+#include "fieldbook/field_book.h"
+#include "fieldbook/number_text.h"
+#include "fieldbook/platform.h"
+
+#include <QList>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace niv;
+
+// Reading asks nothing; any question would be a fault.
+class PlataformaMuda : public Plataforma
+{
+public:
+    [[noreturn]] static void inesperado(const char *o_que)
+    {
+        std::fprintf(stderr, "unexpected platform call while reading: %s\n", o_que);
+        std::abort();
+    }
+    void ErroAplicacao(const QString &) override { inesperado("ErroAplicacao"); }
+    void MostraErro(const QString &) override { inesperado("MostraErro"); }
+    void MensagemErro(const QString &, const QString &) override { inesperado("MensagemErro"); }
+    bool Confirma(const QString &) override { inesperado("Confirma"); }
+    Resposta PerguntaSimNaoCancela(const QString &, const QString &) override
+    {
+        inesperado("PerguntaSimNaoCancela");
+    }
+    QString InputBox(const QString &, const QString &, const QString &) override
+    {
+        inesperado("InputBox");
+    }
+    bool AbreArquivo(DialogoArquivo &) override { inesperado("AbreArquivo"); }
+    bool SalvaArquivo(DialogoArquivo &) override { inesperado("SalvaArquivo"); }
+    void ProximoControle() override { inesperado("ProximoControle"); }
+    void Foca(const QString &) override { inesperado("Foca"); }
+    QRect RetanguloCelula(const QString &, int, int) override { inesperado("RetanguloCelula"); }
+    std::optional<QString> LeClipboard() override { inesperado("LeClipboard"); }
+    void EscreveClipboard(const QString &) override { inesperado("EscreveClipboard"); }
+    QString PastaAtual() override { inesperado("PastaAtual"); }
+    bool DefinePastaAtual(const QString &) override { inesperado("DefinePastaAtual"); }
+    int AlturaTela() override { return 600; }
+    void FechaJanela() override { inesperado("FechaJanela"); }
+};
+
+void exige(bool condicao, const char *o_que)
+{
+    if (!condicao) {
+        std::fprintf(stderr, "broken: %s\n", o_que);
+        std::abort();
+    }
+}
+
+QList<Grade::Linha> secao(const TCaderneta &c)
+{
+    QList<Grade::Linha> linhas;
+    for (int r = 1; r < c.sg2.RowCount(); ++r)
+        linhas.append(c.sg2.LinhaInteira(r));
+    return linhas;
+}
+
+// Each field holds at most its width of characters, trimmed.
+void camposNasLarguras(const Grade &g)
+{
+    static const int larguras[Grade::Colunas] = {10, 15, 10, 10, 10, 10, 10, 10, 10, 10, 30, 10, 10};
+    for (int r = 1; r < g.RowCount(); ++r)
+        for (int k = 1; k < Grade::Colunas; ++k) {
+            const QString celula = g.Cells(k, r);
+            exige(celula.size() <= larguras[k], "a field longer than its window");
+            exige(celula.isEmpty() || (celula.front().unicode() > 32 && celula.back().unicode() > 32),
+                  "a field not trimmed");
+        }
+}
+
+void estacoes(TCaderneta &c)
+{
+    camposNasLarguras(c.sg1);
+    // Visit every station, then store and reload the current one.
+    const QStringList itens = c.lista.items;
+    for (const QString &item : itens) {
+        c.lista.text = item;
+        try {
+            c.listaclick();
+        } catch (const Erro &) {
+            return;
+        }
+    }
+    if (Apara(c.EstacaAtual).isEmpty())
+        return;
+    const QList<Grade::Linha> antes = secao(c);
+    const QString eixo = c.edit6.text;
+    try {
+        c.GuardaSecao();
+        c.lista.text = c.EstacaAtual;
+        c.CarregaSecao();
+    } catch (const Erro &) {
+        return;
+    }
+    bool temDados = false;
+    for (const Grade::Linha &l : antes)
+        temDados = temDados || !Apara(l[0]).isEmpty() || !Apara(l[6]).isEmpty();
+    if (temDados) {
+        exige(secao(c) == antes, "a section stored and loaded came back different");
+        exige(c.edit6.text == eixo, "an axis altitude came back different");
+    }
+}
+
+void levelling(TCaderneta &c, PlataformaMuda &plataforma)
+{
+    try {
+        QByteArray escrito = BytesDoLivro(c);
+        QByteArray anterior;
+        for (int volta = 0; volta < 2; ++volta) {
+            TCaderneta lido(plataforma);
+            lido.NovoNivelamento();
+            CarregaLivro(lido, escrito);
+            anterior = escrito;
+            escrito = BytesDoLivro(lido);
+        }
+        exige(escrito == anterior, "a book saved and opened again saves differently");
+    } catch (const Erro &) {
+        // A value the computation or the writer refuses: reported to the user.
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
+{
+    static PlataformaMuda plataforma;
+    const QByteArray bytes(reinterpret_cast<const char *>(dados), qsizetype(tamanho));
+    TCaderneta c(plataforma);
+    c.NovoNivelamento();
+    try {
+        CarregaLivro(c, bytes);
+    } catch (const Erro &) {
+        return 0;
+    }
+    exige(c.Salvo && !c.rg1.enabled, "a book read is not in its opened state");
+    if (c.ItemIndex() == SecoesTransversais)
+        estacoes(c);
+    else
+        levelling(c, plataforma);
+    return 0;
+}
