@@ -5,6 +5,7 @@
 #include "fieldbook/controls.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
+#include "support/scripted_platform.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,30 +15,6 @@
 namespace {
 
 using namespace niv;
-
-// Nothing is asked while a book is written or read.
-class PlataformaMuda : public Plataforma
-{
-public:
-    QString pasta;
-    void ErroAplicacao(const QString &) override {}
-    void MostraErro(const QString &) override {}
-    void MensagemErro(const QString &, const QString &) override {}
-    bool Confirma(const QString &) override { return false; }
-    Resposta PerguntaSimNaoCancela(const QString &, const QString &) override { return Resposta::Cancelar; }
-    QString InputBox(const QString &, const QString &, const QString &padrao) override { return padrao; }
-    bool AbreArquivo(DialogoArquivo &) override { return false; }
-    bool SalvaArquivo(DialogoArquivo &) override { return false; }
-    void ProximoControle() override {}
-    void Foca(const QString &) override {}
-    QRect RetanguloCelula(const QString &, int, int) override { return {}; }
-    std::optional<QString> LeClipboard() override { return std::nullopt; }
-    void EscreveClipboard(const QString &) override {}
-    QString PastaAtual() override { return pasta; }
-    bool DefinePastaAtual(const QString &) override { return false; }
-    int AlturaTela() override { return 600; }
-    void FechaJanela() override {}
-};
 
 constexpr int Linhas = 100000;
 
@@ -73,7 +50,8 @@ void preenche(TCaderneta &c)
 struct Ambiente
 {
     QTemporaryDir pasta;
-    PlataformaMuda plataforma;
+    // Nothing is asked while a book is written or read.
+    PlataformaRoteirizada plataforma;
     TCaderneta caderneta{plataforma};
     Ambiente()
     {
