@@ -16,43 +16,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/scripted_platform.h"
+
 namespace {
 
 using namespace niv;
-
-// Reading asks nothing; any question would be a fault.
-class PlataformaMuda : public Plataforma
-{
-public:
-    [[noreturn]] static void inesperado(const char *o_que)
-    {
-        std::fprintf(stderr, "unexpected platform call while reading: %s\n", o_que);
-        std::abort();
-    }
-    void ErroAplicacao(const QString &) override { inesperado("ErroAplicacao"); }
-    void MostraErro(const QString &) override { inesperado("MostraErro"); }
-    void MensagemErro(const QString &, const QString &) override { inesperado("MensagemErro"); }
-    bool Confirma(const QString &) override { inesperado("Confirma"); }
-    Resposta PerguntaSimNaoCancela(const QString &, const QString &) override
-    {
-        inesperado("PerguntaSimNaoCancela");
-    }
-    QString InputBox(const QString &, const QString &, const QString &) override
-    {
-        inesperado("InputBox");
-    }
-    bool AbreArquivo(DialogoArquivo &) override { inesperado("AbreArquivo"); }
-    bool SalvaArquivo(DialogoArquivo &) override { inesperado("SalvaArquivo"); }
-    void ProximoControle() override { inesperado("ProximoControle"); }
-    void Foca(const QString &) override { inesperado("Foca"); }
-    QRect RetanguloCelula(const QString &, int, int) override { inesperado("RetanguloCelula"); }
-    std::optional<QString> LeClipboard() override { inesperado("LeClipboard"); }
-    void EscreveClipboard(const QString &) override { inesperado("EscreveClipboard"); }
-    QString PastaAtual() override { inesperado("PastaAtual"); }
-    bool DefinePastaAtual(const QString &) override { inesperado("DefinePastaAtual"); }
-    int AlturaTela() override { return 600; }
-    void FechaJanela() override { inesperado("FechaJanela"); }
-};
 
 void exige(bool condicao, const char *o_que)
 {
@@ -116,7 +84,7 @@ void estacoes(TCaderneta &c)
     }
 }
 
-void levelling(TCaderneta &c, PlataformaMuda &plataforma)
+void levelling(TCaderneta &c, PlataformaRoteirizada &plataforma)
 {
     try {
         QByteArray escrito = BytesDoLivro(c);
@@ -138,7 +106,9 @@ void levelling(TCaderneta &c, PlataformaMuda &plataforma)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
-    static PlataformaMuda plataforma;
+    // Reading asks nothing: an unscripted question throws, and no message
+    // may be recorded.
+    static PlataformaRoteirizada plataforma;
     const QByteArray bytes(reinterpret_cast<const char *>(dados), qsizetype(tamanho));
     TCaderneta c(plataforma);
     c.NovoNivelamento();
@@ -152,5 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
         estacoes(c);
     else
         levelling(c, plataforma);
+    exige(plataforma.registros.isEmpty(), "reading a book showed a message");
     return 0;
 }
