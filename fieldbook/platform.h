@@ -63,6 +63,10 @@ public:
 
     // Screen height in pixels.
     virtual int AlturaTela() = 0;
+
+    // Asks the main window to close, as its close box does: the window then
+    // asks the field book whether it may (formclose).
+    virtual void FechaJanela() = 0;
 };
 
 } // namespace niv

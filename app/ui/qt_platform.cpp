@@ -194,4 +194,10 @@ int PlataformaQt::AlturaTela()
     return tela ? tela->geometry().height() : 600;
 }
 
+void PlataformaQt::FechaJanela()
+{
+    if (m_janela)
+        m_janela->close();
+}
+
 } // namespace niv

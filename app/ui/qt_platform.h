@@ -62,6 +62,7 @@ public:
     QString PastaAtual() override;
     bool DefinePastaAtual(const QString &pasta) override;
     int AlturaTela() override;
+    void FechaJanela() override;
 
 private:
     QPointer<QWidget> m_janela;

@@ -159,4 +159,9 @@ int PlataformaRoteirizada::AlturaTela()
     return alturaTela;
 }
 
+void PlataformaRoteirizada::FechaJanela()
+{
+    ++fechamentosPedidos;
+}
+
 } // namespace niv

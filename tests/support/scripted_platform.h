@@ -48,6 +48,7 @@ public:
     std::function<int(Testadia &)> mostraEstadia;
     int estadiasMostradas = 0;
     QStringList retangulosPedidos; // "grid:col:row" of every cell rectangle asked for
+    int fechamentosPedidos = 0;
 
     QStringList textos(const QString &tipo) const;
     QStringList errosAplicacao() const { return textos(QStringLiteral("erroAplicacao")); }
@@ -70,6 +71,7 @@ public:
     QString PastaAtual() override;
     bool DefinePastaAtual(const QString &pasta) override;
     int AlturaTela() override;
+    void FechaJanela() override;
 
 private:
     QTemporaryDir m_pastaTemporaria;
