@@ -30,6 +30,13 @@
 
 namespace niv {
 
+void CaixaEstacoes::showPopup()
+{
+    if (abrindoLista && !abrindoLista())
+        return;
+    QComboBox::showPopup();
+}
+
 namespace {
 
 // Column widths of the grids at design size, the row-kind column first.
@@ -300,7 +307,7 @@ void Tnivelquelvar::criaPainelSuperior(QWidget *centro)
     m_label[4] = cria<QLabel>(m_groupbox3, "label4");
     m_label[4]->setText(QStringLiteral("Trecho"));
     m_edit3 = cria<QLineEdit>(m_groupbox3, "edit3");
-    m_lista = cria<QComboBox>(m_groupbox3, "lista");
+    m_lista = cria<CaixaEstacoes>(m_groupbox3, "lista");
     m_lista->setEditable(true);
     m_lista->setInsertPolicy(QComboBox::NoInsert);
     m_lista->setMinimumWidth(112);
@@ -495,7 +502,10 @@ void Tnivelquelvar::saidaDeControle(QWidget *controle, const std::function<void(
 {
     if (m_devolvendoFoco)
         return;
-    if (!Executa(rotina)) {
+    m_plataforma.adiaFoco = true;
+    const bool ok = Executa(rotina);
+    m_plataforma.adiaFoco = false;
+    if (!ok) {
         // A refused exit keeps the control: the focus goes back to it, and
         // the control that had just received it runs no exit of its own.
         QTimer::singleShot(0, controle, [this, controle] {
@@ -552,7 +562,19 @@ void Tnivelquelvar::ligaControles()
 
     connect(m_edit4, &TAlignEdit::OnExit, this,
             [this] { saidaDeControle(m_edit4, [this] { m_caderneta->edit4exit(); }); });
-    // edit6, a plain edit, is watched by the window's event filter.
+    // edit6 and the station box, for their focus, are watched by the
+    // window's event filter.
+
+    // The station box: a pick from its list, and the list being opened.
+    connect(m_lista, &QComboBox::activated, this, [this](int indice) {
+        m_caderneta->lista.text = m_lista->itemText(indice);
+        Executa([this] { m_caderneta->listaclick(); });
+    });
+    static_cast<CaixaEstacoes *>(m_lista)->abrindoLista = [this] {
+        return Executa([this] { m_caderneta->listadropdown(); });
+    };
+    connect(m_bt1, &QPushButton::clicked, this, [this] { Executa([this] { m_caderneta->bt1click(); }); });
+    connect(m_bt2, &QPushButton::clicked, this, [this] { Executa([this] { m_caderneta->bt2click(); }); });
 }
 
 void Tnivelquelvar::ligaMenus()
@@ -560,6 +582,11 @@ void Tnivelquelvar::ligaMenus()
     // Each command runs its routine; the commands whose routines the field
     // book does not have yet are there and do nothing.
     const std::pair<const char *, void (TCaderneta::*)()> comandos[] = {
+        {"novo1", &TCaderneta::novo1click},
+        {"abrir1", &TCaderneta::abrir1click},
+        {"fechar1", &TCaderneta::fechar1click},
+        {"salvarcomo1", &TCaderneta::salvarcomo1click},
+        {"sair1", &TCaderneta::sair1click},
         {"cabealho1", &TCaderneta::cabealho1click},
         {"ap1", &TCaderneta::ap1click},
         {"il1", &TCaderneta::il1click},
@@ -576,8 +603,6 @@ void Tnivelquelvar::ligaMenus()
         connect(findChild<QAction *>(QString::fromLatin1(nome)), &QAction::triggered, this,
                 [this, rotina = rotina] { Executa([this, rotina] { (m_caderneta.get()->*rotina)(); }); });
     }
-    // Closing the window is what Sair does.
-    connect(findChild<QAction *>(QStringLiteral("sair1")), &QAction::triggered, this, &QWidget::close);
 }
 
 void Tnivelquelvar::ligaGrade(VisaoGrade *visao, Grade &grade, QMenu *popup)
@@ -659,16 +684,31 @@ bool Tnivelquelvar::eventFilter(QObject *objeto, QEvent *evento)
         saidaDeControle(m_edit6, [this] { m_caderneta->edit6exit(); });
         return false;
     }
+    if (objeto == m_lista && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)
+        && !saidaTemporaria(static_cast<QFocusEvent *>(evento)->reason()) && !m_devolvendoFoco) {
+        if (evento->type() == QEvent::FocusIn)
+            Executa([this] { m_caderneta->listaenter(); });
+        else
+            saidaDeControle(m_lista, [this] { m_caderneta->listaexit(); });
+        return false;
+    }
     return QMainWindow::eventFilter(objeto, evento);
 }
 
 bool Tnivelquelvar::teclaDeControle(QWidget *controle, QKeyEvent *evento)
 {
+    TCaderneta &c = *m_caderneta;
+    const QString nome = nomeDoControle(controle);
+    // Key down: the station box has its own handler; a key it clears, or
+    // whose handler fails, goes no further.
+    if (nome == u"lista") {
+        int tecla = CodigoVirtual(evento->key(), evento->modifiers());
+        if (tecla != 0 && (!Executa([&] { c.listakeydown(tecla); }) || tecla == 0))
+            return true;
+    }
     QChar caractere = CaractereDaTecla(evento->key(), evento->modifiers(), evento->text());
     if (caractere.isNull())
         return false;
-    TCaderneta &c = *m_caderneta;
-    const QString nome = nomeDoControle(controle);
     if (!Executa([&] { c.formkeypress(nome, caractere); }) || caractere.isNull())
         return true;
     // The control's own key-press handler.
@@ -685,6 +725,8 @@ bool Tnivelquelvar::teclaDeControle(QWidget *controle, QKeyEvent *evento)
         rotina = &TCaderneta::cb1keypress;
     if (rotina && !Executa([&] { (c.*rotina)(caractere); }))
         return true;
+    if (nome == u"lista" && (!Executa([&] { c.listakeypress(caractere); }) || caractere.isNull()))
+        return true;
     return false;
 }
 
@@ -695,6 +737,17 @@ void Tnivelquelvar::showEvent(QShowEvent *evento)
         m_mostrada = true;
         Executa([&] { m_caderneta->formshow(); });
     }
+}
+
+void Tnivelquelvar::closeEvent(QCloseEvent *evento)
+{
+    // The field book decides: a Cancel in the ask-to-save box, or a save
+    // that failed, keeps the window open.
+    bool pode = false;
+    if (Executa([&] { pode = m_caderneta->formclose(); }) && pode)
+        evento->accept();
+    else
+        evento->ignore();
 }
 
 void Tnivelquelvar::changeEvent(QEvent *evento)
@@ -762,6 +815,10 @@ void Tnivelquelvar::Sincroniza()
         m_lista->clear();
         m_lista->addItems(c.lista.items);
     }
+    // The item the text names is the current one; a text of its own names none.
+    const int indice = int(c.lista.items.indexOf(c.lista.text));
+    if (m_lista->currentIndex() != indice)
+        m_lista->setCurrentIndex(indice);
     if (m_lista->currentText() != c.lista.text)
         m_lista->setEditText(c.lista.text);
     estadoControle(m_lista, c.lista);

@@ -3,6 +3,7 @@
 #include "app/ui/qt_platform.h"
 #include "fieldbook/field_book.h"
 
+#include <QComboBox>
 #include <QMainWindow>
 
 #include <functional>
@@ -11,7 +12,6 @@
 class QAction;
 class QButtonGroup;
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,6 +22,19 @@ class QRadioButton;
 namespace niv {
 
 class JanelaEstadia;
+
+// The station box: an editable combo box that tells the window when its list
+// is about to open; the list opens only when that event went well.
+class CaixaEstacoes : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    using QComboBox::QComboBox;
+    std::function<bool()> abrindoLista;
+    void showPopup() override;
+};
+
 class ModeloGrade;
 class TAlignEdit;
 class VisaoGrade;
@@ -52,6 +65,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
     void changeEvent(QEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 
 namespace niv {
 
@@ -128,6 +129,10 @@ bool PlataformaQt::SalvaArquivo(DialogoArquivo &dialogo)
 
 void PlataformaQt::ProximoControle()
 {
+    if (adiaFoco) {
+        QTimer::singleShot(0, m_janela, [this] { ProximoControle(); });
+        return;
+    }
     // The next control in tab order that can take the focus, within the
     // same window, as Tab would find it.
     QWidget *atual = QApplication::focusWidget();
@@ -145,9 +150,15 @@ void PlataformaQt::ProximoControle()
 
 void PlataformaQt::Foca(const QString &componente)
 {
-    if (controlePorNome)
-        if (QWidget *w = controlePorNome(componente))
-            w->setFocus(Qt::OtherFocusReason);
+    if (!controlePorNome)
+        return;
+    QWidget *w = controlePorNome(componente);
+    if (!w)
+        return;
+    if (adiaFoco)
+        QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
+    else
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 QRect PlataformaQt::RetanguloCelula(const QString &grade, int coluna, int linha)

@@ -20,6 +20,10 @@ public:
     void DefineJanela(QWidget *janela) { m_janela = janela; }
     QWidget *janela() const { return m_janela; }
 
+    // While the window runs a control's exit, the focus is on its way to
+    // another control: a focus request then waits until that move is over.
+    bool adiaFoco = false;
+
     // How the window looks up a control or a grid cell by its name.
     std::function<QWidget *(const QString &)> controlePorNome;
     std::function<QRect(const QString &, int, int)> retanguloCelula;

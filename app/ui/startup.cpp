@@ -5,6 +5,7 @@
 #include "app/ui/history_window.h"
 #include "app/ui/main_window.h"
 #include "app/ui/window_translator.h"
+#include "exchange/ui/open_request_server.h"
 #include "fieldbook/ui/stadia_dialog_widget.h"
 
 #include <QApplication>
@@ -42,8 +43,10 @@ int ProgramaPrincipal(int argc, char **argv)
         nivelquelvar.Executa([&] { c.dictionary1localechange(); });
     }
 
-    // 7: shown as the loop starts, after the language has been chosen.
+    // 7: shown as the loop starts, after the language has been chosen. From
+    // then on other programs of the suite may ask it to open a book.
     nivelquelvar.showMaximized();
+    AtendePedidosAbertura(c, &nivelquelvar, [&] { nivelquelvar.Sincroniza(); });
     return aplicacao.exec();
 }
 

@@ -1,0 +1,206 @@
+#include "app/ui/main_window.h"
+#include "fieldbook/ui/grid_model.h"
+#include "fieldbook/ui/grid_view.h"
+#include "support/book_builder.h"
+#include "support/test_environment.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace niv;
+
+// The menu commands of the book file and the station line, run from the
+// window: questions and file dialogs answered by script, the window's state
+// checked after each.
+class TestWindowCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void sairPerguntaAntesDeFechar();
+    void caixaDeFecharSemAlteracoesFecha();
+    void novoDescartaOLivro();
+    void salvarComoEAbrir();
+    void estacoesPelaCaixa();
+    void apagarEstaca();
+
+private:
+    std::unique_ptr<AmbienteTeste> ambiente;
+    std::unique_ptr<Tnivelquelvar> janela;
+    QStringList perguntas;
+    QList<QMessageBox::StandardButton> respostas;
+    QList<std::optional<QString>> arquivos;
+
+    TCaderneta &c() { return janela->caderneta(); }
+    template <typename W>
+    W *w(const char *nome) const
+    {
+        W *achado = janela->findChild<W *>(QString::fromLatin1(nome));
+        if (!achado)
+            qFatal("no widget %s", nome);
+        return achado;
+    }
+    void foca(QWidget *alvo)
+    {
+        alvo->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(alvo->hasFocus() || alvo->isAncestorOf(QApplication::focusWidget()));
+    }
+};
+
+void TestWindowCommands::init()
+{
+    ambiente = std::make_unique<AmbienteTeste>();
+    perguntas.clear();
+    respostas.clear();
+    arquivos.clear();
+    janela = std::make_unique<Tnivelquelvar>();
+    PlataformaQt &p = janela->plataforma();
+    p.mostraMensagem = [this](QMessageBox::Icon, const QString &, const QString &texto) {
+        perguntas.append(QStringLiteral("mensagem: ") + texto);
+    };
+    p.fazPergunta = [this](const QString &, const QString &texto, QMessageBox::StandardButtons) {
+        perguntas.append(texto);
+        return respostas.isEmpty() ? QMessageBox::Cancel : respostas.takeFirst();
+    };
+    p.escolheArquivo = [this](const DialogoArquivo &, bool) -> std::optional<QString> {
+        return arquivos.isEmpty() ? std::nullopt : arquivos.takeFirst();
+    };
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    janela->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+}
+
+void TestWindowCommands::cleanup()
+{
+    janela.reset();
+    ambiente.reset();
+}
+
+void TestWindowCommands::sairPerguntaAntesDeFechar()
+{
+    auto *edit1 = w<QLineEdit>("edit1");
+    foca(edit1);
+    QTest::keyClicks(edit1, "Prefeitura");
+    respostas = {QMessageBox::Cancel};
+    w<QAction>("sair1")->trigger();
+    QCOMPARE(perguntas, QStringList{QStringLiteral("Deseja Salvar as Alterações?")});
+    QVERIFY(janela->isVisible());
+    respostas = {QMessageBox::No};
+    w<QAction>("sair1")->trigger();
+    QVERIFY(!janela->isVisible());
+}
+
+void TestWindowCommands::caixaDeFecharSemAlteracoesFecha()
+{
+    QVERIFY(c().Salvo);
+    QVERIFY(janela->close());
+    QVERIFY(perguntas.isEmpty());
+}
+
+void TestWindowCommands::novoDescartaOLivro()
+{
+    EscreveLinhas(c(), {{"INÍCIO", "A", "", "", "", "", "0.00", "500.00000"},
+                        {"RÉ", "A", "1.40000"},
+                        {"VANTE", "B", "", "", "1.20000"},
+                        {"RÉ", "B", "1.30000"}});
+    c().edit1.text = QStringLiteral("Prefeitura");
+    c().rg1.enabled = false;
+    c().Salvo = false;
+    janela->Sincroniza();
+    respostas = {QMessageBox::Cancel};
+    w<QAction>("novo1")->trigger();
+    QCOMPARE(w<QLineEdit>("edit1")->text(), QStringLiteral("Prefeitura"));
+    respostas = {QMessageBox::No};
+    w<QAction>("novo1")->trigger();
+    QCOMPARE(perguntas.size(), 2);
+    QCOMPARE(w<QLineEdit>("edit1")->text(), QString());
+    QCOMPARE(w<VisaoGrade>("sg1")->modelo()->rowCount(), 2);
+    QVERIFY(w<QWidget>("rg1")->isEnabled());
+    QCOMPARE(janela->windowTitle(), QStringLiteral("Nivelamento Geométrico - semnome.niv"));
+}
+
+void TestWindowCommands::salvarComoEAbrir()
+{
+    const QString arquivo = ambiente->arquivo(QStringLiteral("rua.niv"));
+    EscreveLinhas(c(), {{"INÍCIO", "A", "", "", "", "", "0.00", "500.00000"},
+                        {"RÉ", "A", "1.40000", "", "", "20.00"},
+                        {"VANTE", "B", "", "", "1.20000", "20.00"}});
+    c().edit1.text = QStringLiteral("Prefeitura");
+    janela->Sincroniza();
+    arquivos = {arquivo};
+    w<QAction>("salvarcomo1")->trigger();
+    QVERIFY(QFileInfo::exists(arquivo));
+    QVERIFY(janela->windowTitle().endsWith(QStringLiteral("rua.niv")));
+
+    w<QAction>("novo1")->trigger();
+    QCOMPARE(w<QLineEdit>("edit1")->text(), QString());
+    arquivos = {arquivo};
+    w<QAction>("abrir1")->trigger();
+    QCOMPARE(w<QLineEdit>("edit1")->text(), QStringLiteral("Prefeitura"));
+    ModeloGrade *m = w<VisaoGrade>("sg1")->modelo();
+    QCOMPARE(m->data(m->Indice(4, 3)).toString(), QStringLiteral("1.20000"));
+    QCOMPARE(m->headerData(2, Qt::Vertical).toString(), QStringLiteral("VANTE"));
+    QVERIFY(!w<QWidget>("rg1")->isEnabled());
+    QVERIFY(perguntas.isEmpty());
+}
+
+void TestWindowCommands::estacoesPelaCaixa()
+{
+    QTest::mouseClick(w<QRadioButton>("rg1item2"), Qt::LeftButton, {}, QPoint(6, 6));
+    auto *lista = w<QComboBox>("lista");
+    // Naming a station and leaving the box makes it current.
+    foca(lista);
+    QTest::keyClicks(lista, "1");
+    foca(w<QLineEdit>("edit1"));
+    QCOMPARE(c().EstacaAtual, QStringLiteral("1"));
+    EscreveSecao(c(), {{"INÍCIO", "EIXO", "", "", "", "", "", "100.00000"},
+                       {"RÉ", "EIXO", "1.50000"},
+                       {"SEÇÃO", "LE", "", "2.00000", "", "-5.00", "", "99.50000"}});
+    janela->Sincroniza();
+    // Another name stores the section of the first.
+    foca(lista);
+    lista->lineEdit()->selectAll();
+    QTest::keyClicks(lista, "2");
+    foca(w<QLineEdit>("edit1"));
+    QCOMPARE(c().EstacaAtual, QStringLiteral("2"));
+    QCOMPARE(lista->count(), 1);
+    ModeloGrade *m = w<VisaoGrade>("sg2")->modelo();
+    QCOMPARE(m->data(m->Indice(1, 3)).toString(), QString());
+    // Picking the first from the list (the keys move through it) brings its
+    // section back.
+    foca(lista);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QCOMPARE(c().EstacaAtual, QStringLiteral("1"));
+    QCOMPARE(m->data(m->Indice(1, 3)).toString(), QStringLiteral("LE"));
+    QCOMPARE(m->data(m->Indice(6, 3)).toString(), QStringLiteral("99.50000"));
+    QCOMPARE(lista->currentText(), QStringLiteral("1"));
+    QVERIFY(!c().Salvo);
+}
+
+void TestWindowCommands::apagarEstaca()
+{
+    QTest::mouseClick(w<QRadioButton>("rg1item2"), Qt::LeftButton, {}, QPoint(6, 6));
+    c().lista.Add(QStringLiteral("7"));
+    c().lista.text = QStringLiteral("7");
+    c().EstacaAtual = QStringLiteral("7");
+    EscreveSecao(c(), {{"INÍCIO", "EIXO", "", "", "", "", "", "100.00000"}, {"RÉ", "EIXO", "1.50000"}});
+    janela->Sincroniza();
+    respostas = {QMessageBox::Yes};
+    QTest::mouseClick(w<QPushButton>("bt1"), Qt::LeftButton);
+    QCOMPARE(perguntas, QStringList{QStringLiteral("Deseja Apagar os Dados da Estaca 7 ?")});
+    QCOMPARE(w<QComboBox>("lista")->count(), 0);
+    QCOMPARE(w<QComboBox>("lista")->currentText(), QString());
+    ModeloGrade *m = w<VisaoGrade>("sg2")->modelo();
+    QCOMPARE(m->data(m->Indice(2, 2)).toString(), QString());
+}
+
+QTEST_MAIN(TestWindowCommands)
+#include "tst_window_commands.moc"
