@@ -608,28 +608,28 @@ void Tnivelquelvar::ligaMenus()
 void Tnivelquelvar::ligaGrade(VisaoGrade *visao, Grade &grade, QMenu *popup)
 {
     TCaderneta &c = *m_caderneta;
-    const bool levelamento = &grade == &c.sg1;
+    const bool nivelamento = &grade == &c.sg1;
     const QString nome = visao->objectName();
     visao->executaEvento = [this](const std::function<void()> &evento) { return Executa(evento); };
     visao->moveCursor = [&c, &grade](int coluna, int linha) { c.MoveCursor(grade, coluna, linha); };
-    visao->teclaPressionada = [&c, levelamento](int &tecla) {
-        if (levelamento)
+    visao->teclaPressionada = [&c, nivelamento](int &tecla) {
+        if (nivelamento)
             c.sg1keydown(tecla);
         else
             c.sg2keydown(tecla);
     };
     // The window sees the character first (its key preview), then the grid.
-    visao->caractereDigitado = [&c, levelamento, nome](QChar &caractere) {
+    visao->caractereDigitado = [&c, nivelamento, nome](QChar &caractere) {
         c.formkeypress(nome, caractere);
         if (caractere.isNull())
             return;
-        if (levelamento)
+        if (nivelamento)
             c.sg1keypress(caractere);
         else
             c.sg2keypress(caractere);
     };
-    visao->mouseMovido = [&c, levelamento](const QPoint &p) {
-        if (levelamento)
+    visao->mouseMovido = [&c, nivelamento](const QPoint &p) {
+        if (nivelamento)
             c.sg1mousemove(p.x(), p.y());
         else
             c.sg2mousemove(p.x(), p.y());
@@ -638,16 +638,16 @@ void Tnivelquelvar::ligaGrade(VisaoGrade *visao, Grade &grade, QMenu *popup)
                                          Qt::KeyboardModifiers teclas) {
         c.PressionaGrade(grade, p.x(), p.y(), botao, teclas);
     };
-    visao->mousePressionado = [&c, levelamento](const QPoint &, Qt::MouseButtons botoes,
+    visao->mousePressionado = [&c, nivelamento](const QPoint &, Qt::MouseButtons botoes,
                                                 Qt::KeyboardModifiers teclas, bool duplo) {
-        if (levelamento)
+        if (nivelamento)
             c.sg1mousedown(botoes, teclas, duplo);
         else
             c.sg2mousedown(botoes, teclas, duplo);
     };
-    visao->menuContexto = [this, popup, levelamento](const QPoint &posicao) {
-        if (!Executa([this, levelamento] {
-                if (levelamento)
+    visao->menuContexto = [this, popup, nivelamento](const QPoint &posicao) {
+        if (!Executa([this, nivelamento] {
+                if (nivelamento)
                     m_caderneta->pm1popup();
                 else
                     m_caderneta->pm2popup();
