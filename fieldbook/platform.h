@@ -8,6 +8,7 @@
 namespace niv {
 
 struct DialogoArquivo;
+class TForm2;
 
 // Everything the field book asks of the user or the system goes through this
 // one interface: the widgets implement it for real, the tests with a script.
@@ -54,6 +55,10 @@ public:
 
     // Screen height in pixels.
     virtual int AlturaTela() = 0;
+
+    // Shows the stretch-selection dialog modally; it ends by one of its
+    // buttons or its close box.
+    virtual void MostraSelecaoTrechos(TForm2 &dialogo) = 0;
 };
 
 } // namespace niv

@@ -38,6 +38,7 @@ public:
     QString PastaAtual() override;
     bool DefinePastaAtual(const QString &pasta) override;
     int AlturaTela() override;
+    void MostraSelecaoTrechos(TForm2 &dialogo) override;
 
 private:
     QPointer<QWidget> m_janela;

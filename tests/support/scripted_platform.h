@@ -40,6 +40,11 @@ public:
     std::optional<QString> clipboard;
     QString pasta;
     int alturaTela = 600;
+    // What the user does in the stretch-selection dialog, after it has
+    // become active (for example press "Proximo ->", then "Importar BF").
+    // Returning without pressing a button closes it by its close box.
+    std::function<void(TForm2 &)> selecaoTrechos;
+    int selecoesMostradas = 0;
 
     QStringList textos(const QString &tipo) const;
     QStringList errosAplicacao() const { return textos(QStringLiteral("erroAplicacao")); }
@@ -60,6 +65,7 @@ public:
     QString PastaAtual() override;
     bool DefinePastaAtual(const QString &pasta) override;
     int AlturaTela() override;
+    void MostraSelecaoTrechos(TForm2 &dialogo) override;
 
 private:
     QTemporaryDir m_pastaTemporaria;
