@@ -195,6 +195,21 @@ void TestDigitalLevelImport::importaLivros_data()
                   {"INTERM", "X", v, "2.00000", v, "12.00"},
                   {"VANTE", "P2", v, v, "1.10005", "30.00"},
                   branco};
+    // In the Sprinter layout the second pair of each station (back on the
+    // fore point, fore on the back point) goes to the end, the last station
+    // first, and every fore sight still refers to the back sight before it.
+    QTest::newRow("Sprinter GSI BFFB -> BF")
+        << "sprinter_bffb.gsi2" << pressiona({&TForm2::Button5Click}) << 0 << "Trecho 1"
+        << Linhas{{"INÍCIO", "P", "0.00", "200.0000"},
+                  {"RÉ", "P", "1.50000", v, v, "20.00"},
+                  {"VANTE", "Q", v, v, "1.10000", "20.00"},
+                  {"RÉ", "Q", "1.40000", v, v, "30.00"},
+                  {"VANTE", "R", v, v, "1.00000", "30.00"},
+                  {"RÉ", "R", "1.01000", v, v, "30.00"},
+                  {"VANTE", "Q", v, v, "1.41020", "30.00"},
+                  {"RÉ", "Q", "1.12000", v, v, "20.00"},
+                  {"VANTE", "P", v, v, "1.52010", "20.00"},
+                  branco};
     // Text exports keep four decimals in the readings, three in distances.
     const Linhas texto{{"INÍCIO", "RN1", "0.00", "123.4568"},
                        {"RÉ", "RN1", "1.5235", v, v, "25.000"},
