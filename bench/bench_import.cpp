@@ -43,6 +43,8 @@ public:
     void ProximoControle() override {}
     void Foca(const QString &) override {}
     QRect RetanguloCelula(const QString &, int, int) override { return {}; }
+    QPoint CelulaEm(const QString &, int, int) override { return {-1, -1}; }
+    int MostraEstadia(Testadia &) override { return 0; }
     std::optional<QString> LeClipboard() override { return std::nullopt; }
     void EscreveClipboard(const QString &) override {}
     QString PastaAtual() override { return QString(); }

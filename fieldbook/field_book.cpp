@@ -42,6 +42,8 @@ TCaderneta::TCaderneta(Plataforma &plataforma)
     // Column 0 is the fixed row-kind column; only the program writes it.
     sg1.SetEditCol(col::Visada, false);
     sg2.SetEditCol(col::Visada, false);
+    // The section grid starts with range selection, until its first press.
+    sg2.SetRangeSelect(true);
 }
 
 TCaderneta::~TCaderneta() = default;

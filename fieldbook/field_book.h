@@ -4,6 +4,7 @@
 #include "fieldbook/grade.h"
 
 #include <QString>
+#include <QtCore/qnamespace.h>
 
 #include <memory>
 
@@ -113,12 +114,94 @@ public:
     // ---- Levelling grid editing -------------------------------------------
     void sg1selectcell(int coluna, int linha);
 
+    // Enter in a header field: `focado` is the objectName of the control that
+    // has the focus. Enter in edit1, edit2, edit3, edit6, lista, edit4 or
+    // edit10 is swallowed (key := 0) and the focus moves to the next control.
+    void formkeypress(const QString &focado, QChar &key);
+
+    // Key down in the levelling grid, on the virtual-key codes of
+    // fieldbook/virtual_keys.h. On return `key` holds the code as remapped in
+    // three-thread mode (the keypad digits, minus and point become main
+    // keyboard codes), or 0 when the stadia-thread dialog was opened: then the
+    // key is spent and the view must neither type its character into the cell
+    // nor handle it further, even when the dialog's result raised. Any other
+    // code leaves the view's own handling of the key (arrows, Down into the
+    // appended row) to go on as usual.
+    void sg1keydown(int &key);
+    // Key press in the levelling grid: unsaved flag, mode lock, and Enter
+    // walking through the row and on to the next. The character is left as it
+    // is; after Enter the view must not move the cursor on its own.
+    void sg1keypress(QChar &key);
+    // Typing in a header field or the distribute-error check box makes the
+    // book unsaved.
+    void edit1keypress(QChar key);
+    void edit2keypress(QChar key);
+    void edit3keypress(QChar key);
+    void edit6keypress(QChar key);
+    void cb1keypress(QChar key);
+
+    // The key-down rules of both grids; sg1keydown and sg2keydown run them on
+    // their grid. `key` as sg1keydown says.
+    void TeclaAbaixoGrade(Grade &grade, int &key);
+    // Enter in a grid: on to the next column up to the distance column, from
+    // there to column 1 of the next row, appending a row after the last.
+    void AvancaComEnter(Grade &grade);
+    // Opens the stadia-thread dialog at the current cell of a reading column,
+    // filled from the row, and takes its result back into the row. `tecla` is
+    // the (remapped) key that opened it; `pendente` the character a keypad key
+    // carries into the upper-thread field, or empty.
+    void AbreEstadia(Grade &grade, int tecla, const QString &pendente);
+
     // ---- Cross-section grid editing and computation ---------------------------
     void sg2selectcell(int coluna, int linha);
+    // The levelling grid's key-down rules on sg2; `key` as sg1keydown says.
+    void sg2keydown(int &key);
+    // Mode lock and Enter walking through the section row; unlike sg1, typing
+    // here does not make the book unsaved (leaving a cell does).
+    void sg2keypress(QChar &key);
     void CalculaSecao();
     void edit6exit();
 
     // ---- Row, selection and clipboard commands ----------------------------
+    // Popup opening: enables the row commands only for a single-row selection
+    // in editing mode, and then brings the cursor to the data cell under the
+    // last mouse position (row first, then column, each move running the
+    // cell-leave rules).
+    void pm1popup();
+    void pm2popup();
+    // The last mouse position over each grid, in the grid's own coordinates.
+    void sg1mousemove(int x, int y);
+    void sg2mousemove(int x, int y);
+    // What the grid itself does with a press at (x, y), under the options in
+    // force: a left press on a data cell stretches the selection when it
+    // carries Shift and range selection is on, else moves the cursor there.
+    // The window calls it before the grid's mouse-down handler.
+    void PressionaGrade(Grade &grade, int x, int y, Qt::MouseButton botao,
+                        Qt::KeyboardModifiers teclas);
+    // A press of exactly Shift and the left button, not a double click,
+    // switches the grid to row selection; any other press back to editing.
+    void sg1mousedown(Qt::MouseButtons botoes, Qt::KeyboardModifiers teclas, bool duploClique);
+    void sg2mousedown(Qt::MouseButtons botoes, Qt::KeyboardModifiers teclas, bool duploClique);
+    // Apagar Linha: removes the current row (never the rows 1 and 2).
+    void ap1click();
+    void menuitem1click();
+    // Inserir Linha: an empty row at the current row, the rest moving down.
+    void il1click();
+    void menuitem2click();
+    // Copiar: the selected whole rows to the clipboard, 13 TAB-ended fields
+    // a line, lines ended by CR LF.
+    void copiar2click();
+    void copiar1click();
+    // Colar: clipboard lines over whole rows from the selection's top row,
+    // then the grid is recomputed.
+    void colar2click();
+    void colar1click();
+    // Selecionar Tudo: every data row, all 13 columns.
+    void selecionartudo1click();
+    void selecinartudo1click();
+    // Empties every cell of one row, the hidden thread columns included.
+    void LimpaLinhaNivelamento(int linha);
+    void LimpaLinhaSecao(int linha);
 
     // ---- Cross-section station store and commands -------------------------
 

@@ -106,6 +106,20 @@ void Grade::SetCursor(int coluna, int linha)
     ++m_versao;
 }
 
+void Grade::EstendeSelecao(int coluna, int linha)
+{
+    m_selecao.topo = std::min(m_linha, linha);
+    m_selecao.base = std::max(m_linha, linha);
+    if (m_selecaoLinhas) {
+        m_selecao.esquerda = 1;
+        m_selecao.direita = m_colunasVisiveis - 1;
+    } else {
+        m_selecao.esquerda = std::min(m_coluna, coluna);
+        m_selecao.direita = std::max(m_coluna, coluna);
+    }
+    ++m_versao;
+}
+
 bool Grade::EditCol(int coluna) const
 {
     return coluna >= 0 && coluna < Colunas && m_editavel[size_t(coluna)];

@@ -53,15 +53,23 @@ public:
 
     // Selection: an anchor and the cursor span it.
     Retangulo Selection() const { return m_selecao; }
-    void SetSelection(const Retangulo &r) { m_selecao = r; }
+    void SetSelection(const Retangulo &r) { m_selecao = r; ++m_versao; }
+    // Stretches the selection from the cursor, which stays, to this cell; in
+    // row-selection mode over whole rows of shown data columns.
+    void EstendeSelecao(int coluna, int linha);
 
     // Per-column editable setting.
     bool EditCol(int coluna) const;
     void SetEditCol(int coluna, bool editavel);
 
-    // Row-selection mode (Shift+click) against cell editing.
+    // Row-selection mode (Shift+click) against cell editing. Row selection
+    // brings range selection with it; the editing mode has none.
     bool RowSelect() const { return m_selecaoLinhas; }
-    void SetRowSelect(bool ativo) { m_selecaoLinhas = ativo; }
+    void SetRowSelect(bool ativo) { m_selecaoLinhas = ativo; m_selecaoFaixa = ativo; }
+    // Range selection: a Shift press stretches the selection instead of
+    // moving the cursor.
+    bool RangeSelect() const { return m_selecaoFaixa; }
+    void SetRangeSelect(bool ativo) { m_selecaoFaixa = ativo; }
 
     // Whether the window shows this grid.
     bool visible = true;
@@ -78,6 +86,7 @@ private:
     Retangulo m_selecao;
     std::array<bool, Colunas> m_editavel;
     bool m_selecaoLinhas = false;
+    bool m_selecaoFaixa = false;
     quint64 m_versao = 0;
 };
 

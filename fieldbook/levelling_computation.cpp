@@ -10,10 +10,10 @@ namespace niv {
 
 namespace {
 
-// Values go back to the cells through general text and FormataCampo.
+// Values go back to the cells as general text given to FormataCampo.
 QString fixo(long double valor, int largura, int decimais)
 {
-    return FormataCampo(TextoGeral(valor), largura, 0, decimais);
+    return FormataValor(valor, largura, decimais);
 }
 
 bool leituraEmBranco(const QString &celula)

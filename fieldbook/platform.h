@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -9,6 +10,7 @@ namespace niv {
 
 struct DialogoArquivo;
 class TForm2;
+class Testadia;
 
 // Everything the field book asks of the user or the system goes through this
 // one interface: the widgets implement it for real, the tests with a script.
@@ -44,6 +46,13 @@ public:
 
     // A cell's rectangle in the grid's own coordinates.
     virtual QRect RetanguloCelula(const QString &grade, int coluna, int linha) = 0;
+    // The cell (x = column, y = row) under a point in the grid's own
+    // coordinates; (-1, -1) outside the cells.
+    virtual QPoint CelulaEm(const QString &grade, int x, int y) = 0;
+
+    // Shows the stadia-thread dialog modally at its Left and Top and returns
+    // its ModalResult once it closes.
+    virtual int MostraEstadia(Testadia &dialogo) = 0;
 
     // The clipboard as plain text; nothing when it holds no text.
     virtual std::optional<QString> LeClipboard() = 0;

@@ -12,7 +12,7 @@ namespace {
 
 QString fixo5(long double valor)
 {
-    return FormataCampo(TextoGeral(valor), 10, 0, 5);
+    return FormataValor(valor, 10, 5);
 }
 
 } // namespace

@@ -25,6 +25,26 @@ QString maiusculasAscii(QString texto)
 
 } // namespace
 
+namespace {
+
+// Steps that every field goes through after its text is made: the cut to the
+// width, the test of four-decimal fields and the padding.
+QString terminaCampo(QString resultado, int largura, int tipo, int decimais)
+{
+    if (resultado.size() > largura)
+        resultado.truncate(largura);
+    if (decimais == 4) {
+        long double descartado;
+        if (!TentaLerNumero(Apara(resultado), descartado))
+            resultado.clear();
+    }
+    if (tipo == 1)
+        resultado = completa(resultado, largura);
+    return resultado;
+}
+
+} // namespace
+
 QString FormataCampo(const QString &texto, int largura, int tipo, int decimais)
 {
     QString resultado;
@@ -39,16 +59,12 @@ QString FormataCampo(const QString &texto, int largura, int tipo, int decimais)
         if (tipo == 1)
             resultado = completa(resultado, largura);
     }
-    if (resultado.size() > largura)
-        resultado.truncate(largura);
-    if (decimais == 4) {
-        long double descartado;
-        if (!TentaLerNumero(Apara(resultado), descartado))
-            resultado.clear();
-    }
-    if (tipo == 1)
-        resultado = completa(resultado, largura);
-    return resultado;
+    return terminaCampo(resultado, largura, tipo, decimais);
+}
+
+QString FormataValor(long double valor, int largura, int decimais)
+{
+    return terminaCampo(TextoFixoDoGeral(valor, decimais), largura, 0, decimais);
 }
 
 QString EstacaParaProgressiva(const QString &nome, long double intervalo)

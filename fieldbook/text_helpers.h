@@ -11,6 +11,10 @@ namespace niv {
 // decimals are asked raises ErroConversao.
 QString FormataCampo(const QString &texto, int largura, int tipo, int decimais);
 
+// A computed value as the grids hold it: the same text as
+// FormataCampo(TextoGeral(valor), largura, 0, decimais), written directly.
+QString FormataValor(long double valor, int largura, int decimais);
+
 // The progressive of a station name N or N+d: N * intervalo (+ d), as general
 // text; empty when the name is not a station name.
 QString EstacaParaProgressiva(const QString &nome, long double intervalo);

@@ -4,6 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/dependencies.sh clang libclang-rt-14-dev libbenchmark-dev
+# One test runs under a locale whose decimal separator is ",".
+if ! locale -a 2>/dev/null | grep -qi '^pt_BR\.utf-\?8$'; then
+  tools/dependencies.sh locales
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo localedef -i pt_BR -f UTF-8 pt_BR.UTF-8
+fi
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

@@ -2,6 +2,7 @@
 
 #include "exchange/ui/stretch_selection_dialog.h"
 #include "fieldbook/controls.h"
+#include "fieldbook/field_book.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -128,6 +129,16 @@ void PlataformaQt::Foca(const QString &componente)
 QRect PlataformaQt::RetanguloCelula(const QString &grade, int coluna, int linha)
 {
     return retanguloCelula ? retanguloCelula(grade, coluna, linha) : QRect();
+}
+
+QPoint PlataformaQt::CelulaEm(const QString &grade, int x, int y)
+{
+    return celulaEm ? celulaEm(grade, x, y) : QPoint(-1, -1);
+}
+
+int PlataformaQt::MostraEstadia(Testadia &dialogo)
+{
+    return mostraEstadia ? mostraEstadia(dialogo) : int(reFechado);
 }
 
 std::optional<QString> PlataformaQt::LeClipboard()

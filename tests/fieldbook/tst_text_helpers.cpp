@@ -4,7 +4,11 @@
 #include "fieldbook/text_helpers.h"
 #include "support/test_environment.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <charconv>
+#include <cmath>
 
 using namespace niv;
 
@@ -28,6 +32,7 @@ private slots:
     void visadaCanonica_data();
     void visadaCanonica();
     void formataMensagem();
+    void conversoesRapidasIguaisAsDaBiblioteca();
 };
 
 void TestTextHelpers::formataCampo_data()
@@ -234,6 +239,47 @@ void TestTextHelpers::formataMensagem()
 {
     QCOMPARE(FormataMensagem(QStringLiteral("Linha: %s"), QStringLiteral("7")), QStringLiteral("Linha: 7"));
     QCOMPARE(FormataMensagem(QStringLiteral("100%% %s"), QStringLiteral("x")), QStringLiteral("100% x"));
+}
+
+void TestTextHelpers::conversoesRapidasIguaisAsDaBiblioteca()
+{
+    // The fast routes for reading and writing must give exactly what the
+    // library's correctly rounded conversions give.
+    QRandomGenerator aleatorio(20261212);
+    int rapidos = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const int inteiros = int(aleatorio.bounded(1, 9));
+        const int decimais = int(aleatorio.bounded(0, 12));
+        QString texto = QString::number(aleatorio.bounded(1, 10));
+        for (int k = 1; k < inteiros; ++k)
+            texto += QChar(u'0' + aleatorio.bounded(10));
+        if (decimais > 0) {
+            texto += u'.';
+            for (int k = 0; k < decimais; ++k)
+                texto += QChar(u'0' + aleatorio.bounded(10));
+        }
+        if (aleatorio.bounded(2))
+            texto.prepend(u'-');
+
+        long double lido = 0;
+        QVERIFY(TentaLerNumero(texto, lido));
+        const std::string ascii = texto.toStdString();
+        long double referencia = 0;
+        std::from_chars(ascii.data(), ascii.data() + ascii.size(), referencia);
+        QVERIFY2(lido == referencia, qPrintable(texto));
+
+        // Sums and differences as the computation makes them.
+        const long double valor = std::fabs(lido * 1.000001L - 0.3L);
+        std::string rapido, biblioteca;
+        int pontoRapido = 0, pontoBiblioteca = 0;
+        detalhe::Digitos18Biblioteca(valor, biblioteca, pontoBiblioteca);
+        if (detalhe::Digitos18Rapido(valor, rapido, pontoRapido)) {
+            ++rapidos;
+            QVERIFY2(rapido == biblioteca && pontoRapido == pontoBiblioteca, qPrintable(texto));
+        }
+        QCOMPARE(FormataValor(valor, 12, 5), FormataCampo(TextoGeral(valor), 12, 0, 5));
+    }
+    QVERIFY(rapidos > 150000);
 }
 
 QTEST_GUILESS_MAIN(TestTextHelpers)

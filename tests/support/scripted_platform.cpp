@@ -109,9 +109,27 @@ void PlataformaRoteirizada::Foca(const QString &componente)
     focos.append(componente);
 }
 
-QRect PlataformaRoteirizada::RetanguloCelula(const QString &, int coluna, int linha)
+QRect PlataformaRoteirizada::RetanguloCelula(const QString &grade, int coluna, int linha)
 {
+    retangulosPedidos.append(QStringLiteral("%1:%2:%3").arg(grade).arg(coluna).arg(linha));
     return QRect(coluna * 60, linha * 20, 60, 20);
+}
+
+QPoint PlataformaRoteirizada::CelulaEm(const QString &grade, int x, int y)
+{
+    if (celulaEm)
+        return celulaEm(grade, x, y);
+    if (x < 0 || y < 0)
+        return QPoint(-1, -1);
+    return QPoint(x / 60, y / 20);
+}
+
+int PlataformaRoteirizada::MostraEstadia(Testadia &dialogo)
+{
+    ++estadiasMostradas;
+    if (!mostraEstadia)
+        semRoteiro(QStringLiteral("stadia-thread dialog"));
+    return mostraEstadia(dialogo);
 }
 
 std::optional<QString> PlataformaRoteirizada::LeClipboard()

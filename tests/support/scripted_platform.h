@@ -45,6 +45,14 @@ public:
     // Returning without pressing a button closes it by its close box.
     std::function<void(TForm2 &)> selecaoTrechos;
     int selecoesMostradas = 0;
+    // The cell under a point; unset, the grids are laid out as
+    // RetanguloCelula gives them, with no cells at negative coordinates.
+    std::function<QPoint(const QString &, int, int)> celulaEm;
+    // The stadia-thread dialog: the script plays the user (fills the threads,
+    // presses keys through the dialog's handlers) and gives the result.
+    std::function<int(Testadia &)> mostraEstadia;
+    int estadiasMostradas = 0;
+    QStringList retangulosPedidos; // "grid:col:row" of every cell rectangle asked for
 
     QStringList textos(const QString &tipo) const;
     QStringList errosAplicacao() const { return textos(QStringLiteral("erroAplicacao")); }
@@ -60,6 +68,8 @@ public:
     void ProximoControle() override;
     void Foca(const QString &componente) override;
     QRect RetanguloCelula(const QString &grade, int coluna, int linha) override;
+    QPoint CelulaEm(const QString &grade, int x, int y) override;
+    int MostraEstadia(Testadia &dialogo) override;
     std::optional<QString> LeClipboard() override;
     void EscreveClipboard(const QString &texto) override;
     QString PastaAtual() override;
