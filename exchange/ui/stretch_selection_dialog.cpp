@@ -1,6 +1,7 @@
 #include "exchange/ui/stretch_selection_dialog.h"
 
 #include "app/dictionary.h"
+#include "app/ui/window_translator.h"
 #include "exchange/stretch_selection.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/guarded_call.h"
@@ -24,16 +25,9 @@ namespace niv {
 
 namespace {
 
-const QString classe = QStringLiteral("TForm2");
-
-QString traduz(const QString &componente, const QString &texto)
-{
-    return Dicionario::global().TraduzComponente(classe, componente, texto);
-}
-
 QLabel *rotulo(const QString &nome, const QString &texto, QWidget *pai)
 {
-    auto *label = new QLabel(traduz(nome, texto), pai);
+    auto *label = new QLabel(texto, pai);
     label->setObjectName(nome);
     label->setAlignment(Qt::AlignCenter);
     QFont fonte = label->font();
@@ -50,7 +44,7 @@ SelecaoTrechosDialogo::SelecaoTrechosDialogo(TForm2 &formulario, Plataforma &pla
     : QDialog(parent), m_form(formulario), m_plataforma(plataforma)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(traduz(objectName(), m_form.Caption));
+    setWindowTitle(m_form.Caption);
     setWindowState(Qt::WindowMaximized);
 
     auto *layout = new QVBoxLayout(this);
@@ -113,7 +107,7 @@ SelecaoTrechosDialogo::SelecaoTrechosDialogo(TForm2 &formulario, Plataforma &pla
     };
     for (const Botao &b : botoes) {
         const QString nome = QString::fromLatin1(b.nome);
-        auto *botao = new QPushButton(traduz(nome, b.texto), groupBox2);
+        auto *botao = new QPushButton(b.texto, groupBox2);
         botao->setObjectName(nome);
         botao->setAutoDefault(false);
         botao->setMinimumWidth(b.largura);
@@ -129,6 +123,11 @@ SelecaoTrechosDialogo::SelecaoTrechosDialogo(TForm2 &formulario, Plataforma &pla
     setTabOrder(m_botoes[1], m_botoes[3]);
     setTabOrder(m_botoes[3], m_botoes[4]);
     setTabOrder(m_botoes[4], m_botoes[5]);
+
+    // Captions and hints in the interface's language. The viewer's text is
+    // the downloaded file, which no dictionary entry names, so it is left
+    // out rather than read whole for a lookup.
+    TraduzJanela(this, QStringLiteral("TForm2"), TraduzTitulo | TraduzDica, Dicionario::global());
 
     // The document is filled a slice of lines at a time, so the whole file
     // never exists as one more text.

@@ -1,3 +1,4 @@
+#include "app/dictionary.h"
 #include "exchange/stretch_selection.h"
 #include "fieldbook/errors.h"
 #include "fieldbook/field_book.h"
@@ -49,6 +50,7 @@ private slots:
     void importaLivros_data();
     void importaLivros();
     void bffbParaBfFechaNoInicio();
+    void emEspanhol();
     void textoDesativaBotoesBffb();
     void gsi2ComVanteBrutoLidoComoBruto();
     void cancelamentos_data();
@@ -272,6 +274,22 @@ void TestDigitalLevelImport::bffbParaBfFechaNoInicio()
     QCOMPARE(c->sg1.Cells(col::Altitude, ultima), QStringLiteral("123.45670"));
     QCOMPARE(c->sg1.Cells(col::Altitude, 5), QStringLiteral("123.94670"));
     QCOMPARE(c->sg1.Cells(col::Progressiva, ultima), QStringLiteral("220.00"));
+}
+
+void TestDigitalLevelImport::emEspanhol()
+{
+    // The stretch's name and the row kinds in the interface's language.
+    Dicionario::global().DefineIdioma(Dicionario::Espanhol);
+    c->NovoNivelamento();
+    QVERIFY(importa(dado("bffb.raw"), pressiona({&TForm2::Button4Click})));
+    QCOMPARE(c->edit3.text, QStringLiteral("Tramo 1"));
+    QVERIFY(c->NomeArquivo.endsWith(u"bffb_Tramo 1.niv"));
+    QCOMPARE(c->sg1.Cells(col::Visada, 2), QStringLiteral("ATRÁS"));
+    QCOMPARE(c->sg1.Cells(col::Visada, 3), QStringLiteral("DELANTE"));
+    QCOMPARE(c->sg1.Cells(col::Visada, 5), QStringLiteral("ATRÁS2"));
+    // The double method was computed with the Spanish kinds: the mean of
+    // the two height differences, 0.29005 m.
+    QCOMPARE(c->sg1.Cells(col::Altitude, 5), QStringLiteral("123.74675"));
 }
 
 void TestDigitalLevelImport::textoDesativaBotoesBffb()

@@ -1,3 +1,4 @@
+#include "app/dictionary.h"
 #include "app/ui/qt_platform.h"
 #include "exchange/stretch_selection.h"
 #include "exchange/ui/stretch_selection_dialog.h"
@@ -69,6 +70,7 @@ private slots:
     void cleanup();
     void layoutDaJanela();
     void botoesSeguemOTrecho();
+    void emEspanhol();
     void selecaoComOMouse();
     void fechamentoCancela();
     void textoLongoChegaAosPoucos();
@@ -177,6 +179,23 @@ void TestStretchSelectionDialog::botoesSeguemOTrecho()
     QCOMPARE(c->TipoImportacao, 1);
     QCOMPARE(c->edit3.text, QStringLiteral("Trecho 2"));
     QCOMPARE(c->ImportacaoCancelada, 0);
+}
+
+void TestStretchSelectionDialog::emEspanhol()
+{
+    Dicionario::global().DefineIdioma(Dicionario::Espanhol);
+    SelecaoTrechosDialogo janela(*form, *plataforma);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QCOMPARE(janela.windowTitle(), QStringLiteral("Selección de Tramos"));
+    QCOMPARE(janela.botao(2)->text(), QStringLiteral("Próximo ->"));
+    QCOMPARE(janela.findChild<QLabel *>("Label1")->text(),
+             QStringLiteral("Seleccione el Tramo del Archivo a Importar"));
+    QCOMPARE(janela.label2()->text(), QStringLiteral("Tramo 1"));
+    QTest::mouseClick(janela.botao(2), Qt::LeftButton);
+    QCOMPARE(janela.label2()->text(), QStringLiteral("Tramo 2"));
+    // The viewer shows the file as it is.
+    QCOMPARE(janela.re2()->document()->findBlockByNumber(0).text(), inicio(0));
 }
 
 void TestStretchSelectionDialog::selecaoComOMouse()
