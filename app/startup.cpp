@@ -61,6 +61,9 @@ void TCaderneta::formcreate(const QStringList &argumentos)
 void TCaderneta::formshow()
 {
     NovoNivelamento();
+    // The book named on the command line replaces the new one.
+    if (LivroNotado)
+        LeArquivo();
 }
 
 void TCaderneta::formactivate()

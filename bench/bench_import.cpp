@@ -5,7 +5,7 @@
 
 #include "exchange/stretch_selection.h"
 #include "fieldbook/field_book.h"
-#include "fieldbook/platform.h"
+#include "support/scripted_platform.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,48 +14,10 @@
 
 #include <sys/resource.h>
 
-#include <functional>
 
 using namespace niv;
 
 namespace {
-
-// Answers the open dialog with the generated file and presses a button of
-// the stretch dialog, as the user would.
-class PlataformaBanco : public Plataforma
-{
-public:
-    QString arquivo;
-    std::function<void(TForm2 &)> dialogo;
-
-    void ErroAplicacao(const QString &m) override { throw std::runtime_error(m.toStdString()); }
-    void MostraErro(const QString &) override {}
-    void MensagemErro(const QString &, const QString &) override {}
-    bool Confirma(const QString &) override { return true; }
-    Resposta PerguntaSimNaoCancela(const QString &, const QString &) override { return Resposta::Nao; }
-    QString InputBox(const QString &, const QString &, const QString &p) override { return p; }
-    bool AbreArquivo(DialogoArquivo &d) override
-    {
-        d.fileName = arquivo;
-        return true;
-    }
-    bool SalvaArquivo(DialogoArquivo &) override { return false; }
-    void ProximoControle() override {}
-    void Foca(const QString &) override {}
-    QRect RetanguloCelula(const QString &, int, int) override { return {}; }
-    QPoint CelulaEm(const QString &, int, int) override { return {-1, -1}; }
-    int MostraEstadia(Testadia &) override { return 0; }
-    std::optional<QString> LeClipboard() override { return std::nullopt; }
-    void EscreveClipboard(const QString &) override {}
-    QString PastaAtual() override { return QString(); }
-    bool DefinePastaAtual(const QString &) override { return false; }
-    int AlturaTela() override { return 600; }
-    void MostraSelecaoTrechos(TForm2 &d) override
-    {
-        d.FormActivate();
-        dialogo(d);
-    }
-};
 
 QTemporaryDir &pasta()
 {
@@ -129,12 +91,13 @@ long picoMemoriaMB()
 
 void importa(benchmark::State &estado, void (TForm2::*botao)())
 {
-    PlataformaBanco plataforma;
-    plataforma.arquivo = arquivoBruto();
-    plataforma.dialogo = [botao](TForm2 &d) { (d.*botao)(); };
+    // The user opens the generated file and presses the button at once.
+    PlataformaRoteirizada plataforma;
+    plataforma.selecaoTrechos = [botao](TForm2 &d) { (d.*botao)(); };
     TCaderneta c(plataforma);
     c.NovoNivelamento();
     for (auto _ : estado) {
+        plataforma.arquivosAbrir.append(arquivoBruto());
         c.ImportaNivelDigital();
         benchmark::DoNotOptimize(c.sg1.RowCount());
     }
@@ -155,7 +118,7 @@ void BM_ImportaBFFBParaBF(benchmark::State &estado)
 
 void BM_VarreduraDeTrechos(benchmark::State &estado)
 {
-    PlataformaBanco plataforma;
+    PlataformaRoteirizada plataforma;
     TCaderneta c(plataforma);
     TForm2 d(c);
     d.re2 = textoDeTrechos();

@@ -80,30 +80,40 @@ QStringList SeparaLinhas(const QString &texto)
     return linhas;
 }
 
-QStringList LeArquivoTexto(const QString &caminho)
+QByteArray LeBytesArquivo(const QString &caminho)
 {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw ErroEntradaSaida(QStringLiteral("Cannot open file \"%1\". %2")
                                    .arg(QFileInfo(caminho).absoluteFilePath(), arquivo.errorString()));
-    const QByteArray bytes = arquivo.readAll();
+    QByteArray bytes = arquivo.readAll();
     if (arquivo.error() != QFileDevice::NoError)
         throw ErroEntradaSaida(QStringLiteral("Cannot read file \"%1\". %2")
                                    .arg(QFileInfo(caminho).absoluteFilePath(), arquivo.errorString()));
-    return SeparaLinhas(DecodificaWindows1252(bytes));
+    return bytes;
+}
+
+QStringList LeArquivoTexto(const QString &caminho)
+{
+    return SeparaLinhas(DecodificaWindows1252(LeBytesArquivo(caminho)));
 }
 
 void GravaArquivoTexto(const QString &caminho, const QStringList &linhas)
 {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        throw ErroEntradaSaida(QStringLiteral("Cannot create file \"%1\". %2")
-                                   .arg(QFileInfo(caminho).absoluteFilePath(), arquivo.errorString()));
     QByteArray bytes;
     for (const QString &linha : linhas) {
         bytes += CodificaWindows1252(linha);
         bytes += "\r\n";
     }
+    GravaBytesArquivo(caminho, bytes);
+}
+
+void GravaBytesArquivo(const QString &caminho, const QByteArray &bytes)
+{
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        throw ErroEntradaSaida(QStringLiteral("Cannot create file \"%1\". %2")
+                                   .arg(QFileInfo(caminho).absoluteFilePath(), arquivo.errorString()));
     if (arquivo.write(bytes) != bytes.size() || !arquivo.commit())
         throw ErroEntradaSaida(QStringLiteral("Cannot write file \"%1\". %2")
                                    .arg(QFileInfo(caminho).absoluteFilePath(), arquivo.errorString()));

@@ -204,9 +204,64 @@ public:
     void LimpaLinhaSecao(int linha);
 
     // ---- Cross-section station store and commands -------------------------
+    // Stores the section of sg2 as the block of EstacaAtual at the end of sg1,
+    // replacing that station's former blocks; then ListaEstacas.
+    void GuardaSecao();
+    // Makes the station named in the station box current: its block moves
+    // out of sg1 into sg2 and edit6; then ListaEstacas.
+    void CarregaSecao();
+    // Adds to the station list every station that has a block in sg1.
+    void ListaEstacas();
+    // Stores the current section when the station box names an unlisted station.
+    void ConfereEstacaNova();
+    // The station box's events: each switches stations when its text differs
+    // from EstacaAtual; a pick or an opened list first checks for a new name.
+    void listaclick();
+    void listadropdown();
+    void listaenter();
+    void listaexit();
+    // Apagar Estaca and Alterar Nome Estaca.
+    void bt1click();
+    void bt2click();
+    // Rebuilds sg1 with one block per listed station, in list order, then
+    // writes the book (GravaArquivo).
+    void OrdenaSecoes();
+    // GuardaSecao, ListaEstacas, OrdenaSecoes.
+    void AtualizaSecoes();
+    // A key typed in the station box: the book becomes unsaved; Enter is
+    // swallowed (set to 0) and moves the focus on.
+    void listakeypress(QChar &tecla);
+    void listakeydown(int &tecla);
 
     // ---- Field-book file, file commands and last folder ---------------------
+    // Writes the book to NomeArquivo (relative to the current folder) through
+    // a temporary file that replaces the old one only when complete; then
+    // records the folder in the last-folder file. Throws ErroConversao or
+    // ErroEntradaSaida; a failed book write leaves the old file as it was.
+    void GravaArquivo();
+    // Reads the book named in od1.fileName into the window, replacing the one
+    // there. Throws ErroEntradaSaida after the reset when it cannot be read.
+    void LeArquivo();
     void LeDiretorio();
+    // Asks to save unsaved changes; false when the user chose Cancel, or
+    // cancelled the save dialog that Yes opened for a new book. A failed
+    // write throws, which stops the command that asked as well.
+    bool PerguntaSalvar();
+    void novo1click();
+    void abrir1click();
+    void fechar1click();
+    void salvarcomo1click();
+    // Whether the main window may close; when it throws (a failed save),
+    // the window stays open.
+    bool formclose();
+    // Arquivo > Sair: asks the window to close, which then asks formclose.
+    void sair1click();
+    // A request of another program to open a book: only wParam 0 is acted on.
+    void WMAbrirArquivo(quint32 wParam, const QString &caminho);
+    // True while NomeArquivo is the name of a new book.
+    bool LivroNovo() const;
+    // A book file's name as a path: a relative one lies in the current folder.
+    QString CaminhoArquivo(const QString &nome);
 
     // ---- Digital-level import ---------------------------------------------
     void arquivoraw1click();

@@ -68,6 +68,10 @@ public:
     // Shows the stretch-selection dialog modally; it ends by one of its
     // buttons or its close box.
     virtual void MostraSelecaoTrechos(TForm2 &dialogo) = 0;
+
+    // Asks the main window to close, as its close box does: the window then
+    // asks the field book whether it may (formclose).
+    virtual void FechaJanela() = 0;
 };
 
 } // namespace niv

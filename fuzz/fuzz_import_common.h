@@ -13,7 +13,7 @@ namespace niv::fuzz {
 template <typename Ramo>
 int importaRamo(const uint8_t *dados, size_t tamanho, Ramo ramo)
 {
-    static PlataformaMuda plataforma;
+    static PlataformaRoteirizada plataforma;
     TCaderneta c(plataforma);
     c.NovoNivelamento();
     c.SetItemIndex(tamanho > 0 && (dados[0] & 1) ? ReVanteVanteRe : ReVante);

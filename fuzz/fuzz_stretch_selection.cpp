@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
     if (tamanho < 3)
         return 0;
-    static PlataformaMuda plataforma;
+    static PlataformaRoteirizada plataforma;
     TCaderneta c(plataforma);
     c.NovoNivelamento();
     c.ArquivoGSI2 = dados[0] & 1;

@@ -21,6 +21,6 @@ ctest --test-dir build/tests --output-on-failure -j "$jobs"
 if [ -n "$(ls fuzz/fuzz_*.cpp 2>/dev/null)" ]; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DNIV_FUZZ=ON -DNIV_TESTS=OFF
-  cmake --build build/fuzz -j "$jobs"
+  cmake --build build/fuzz -j "$jobs" --target niv_fuzzers
   ctest --test-dir build/fuzz --output-on-failure
 fi

@@ -176,4 +176,10 @@ void PlataformaQt::MostraSelecaoTrechos(TForm2 &dialogo)
     janela.exec();
 }
 
+void PlataformaQt::FechaJanela()
+{
+    if (m_janela)
+        m_janela->close();
+}
+
 } // namespace niv

@@ -46,6 +46,7 @@ public:
     bool DefinePastaAtual(const QString &pasta) override;
     int AlturaTela() override;
     void MostraSelecaoTrechos(TForm2 &dialogo) override;
+    void FechaJanela() override;
 
 private:
     QPointer<QWidget> m_janela;

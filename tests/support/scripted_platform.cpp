@@ -170,4 +170,9 @@ void PlataformaRoteirizada::MostraSelecaoTrechos(TForm2 &dialogo)
     dialogo.FormClose();
 }
 
+void PlataformaRoteirizada::FechaJanela()
+{
+    ++fechamentosPedidos;
+}
+
 } // namespace niv

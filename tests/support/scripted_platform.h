@@ -53,6 +53,7 @@ public:
     std::function<int(Testadia &)> mostraEstadia;
     int estadiasMostradas = 0;
     QStringList retangulosPedidos; // "grid:col:row" of every cell rectangle asked for
+    int fechamentosPedidos = 0;
 
     QStringList textos(const QString &tipo) const;
     QStringList errosAplicacao() const { return textos(QStringLiteral("erroAplicacao")); }
@@ -76,6 +77,7 @@ public:
     bool DefinePastaAtual(const QString &pasta) override;
     int AlturaTela() override;
     void MostraSelecaoTrechos(TForm2 &dialogo) override;
+    void FechaJanela() override;
 
 private:
     QTemporaryDir m_pastaTemporaria;

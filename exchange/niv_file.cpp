@@ -1,0 +1,368 @@
+#include "exchange/niv_file.h"
+
+#include "app/dictionary.h"
+#include "exchange/last_folder.h"
+#include "exchange/text_file.h"
+#include "fieldbook/field_book.h"
+#include "fieldbook/number_text.h"
+#include "fieldbook/platform.h"
+#include "fieldbook/station_blocks.h"
+#include "fieldbook/text_helpers.h"
+
+#include <QDir>
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace niv {
+
+namespace {
+
+struct Campo
+{
+    int inicio; // first character, counted from 1
+    int largura;
+    int decimais;
+};
+
+// The 13 cells of a row, in column order, one blank apart.
+constexpr std::array<Campo, Grade::Colunas> campos{{
+    {1, 10, 0},    // Visada
+    {12, 15, 0},   // NomeMira
+    {28, 10, 5},   // MiraRe
+    {39, 10, 5},   // MiraInterm
+    {50, 10, 5},   // MiraVante
+    {61, 10, 2},   // DistParcial
+    {72, 10, 2},   // Progressiva
+    {83, 10, 5},   // Altitude
+    {94, 10, 5},   // Correcao
+    {105, 10, 5},  // AltCorrigida
+    {116, 30, 0},  // Observacoes
+    {147, 10, 5},  // FioSuperior
+    {158, 10, 5},  // FioInferior
+}};
+
+constexpr int larguraLinha = 167;
+
+QString palavraOpcao(bool marcado)
+{
+    return marcado ? QStringLiteral("TRUE  ") : QStringLiteral("FALSE ");
+}
+
+QString codigoModo(int modo)
+{
+    switch (modo) {
+    case ReVanteVanteRe:
+        return Traduz(QStringLiteral("BFFB"));
+    case SecoesTransversais:
+        return Traduz(QStringLiteral("SEÇÃO"));
+    default:
+        // A book without a mode (an import can leave one) is a levelling run.
+        return Traduz(QStringLiteral("BF"));
+    }
+}
+
+QString linhaOpcoes(const TCaderneta &c)
+{
+    QString linha = palavraOpcao(c.cb1.checked) + palavraOpcao(c.cb2.checked)
+                    + palavraOpcao(c.cb3.checked) + c.edit10.text.left(10);
+    if (linha.size() < 40)
+        linha += QString(40 - linha.size(), u' ');
+    return linha + palavraOpcao(c.cbest.checked);
+}
+
+bool ehDigito(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Whether a cell already holds the text that the fixed-point conversion
+// would give for it: an optional minus, digits without a superfluous leading
+// zero, a point, exactly `decimais` decimals, at most 15 digits in all and no
+// negative zero. Such a cell goes to the file as it stands; most cells of a
+// book are like that, since the grids format what is typed.
+bool jaFormatado(QStringView t, int decimais)
+{
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    const bool negativo = n > 0 && t[0] == u'-';
+    if (negativo)
+        ++i;
+    const qsizetype inicio = i;
+    while (i < n && ehDigito(t[i]))
+        ++i;
+    const qsizetype inteiros = i - inicio;
+    if (inteiros == 0 || (inteiros > 1 && t[inicio] == u'0'))
+        return false;
+    if (i >= n || t[i] != u'.')
+        return false;
+    const qsizetype ponto = i++;
+    while (i < n && ehDigito(t[i]))
+        ++i;
+    if (i != n || i - ponto - 1 != decimais || inteiros + decimais > 15)
+        return false;
+    if (negativo) {
+        for (qsizetype k = inicio; k < n; ++k)
+            if (k != ponto && t[k] != u'0')
+                return true;
+        return false;
+    }
+    return true;
+}
+
+// One character in the code page; the few outside Latin-1 go through the
+// table of the text files.
+char codifica(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return char(u);
+    return CodificaWindows1252(QString(c)).at(0);
+}
+
+// Writes the row lines of one book; remembers the canonical keyword of each
+// kind label it meets, which depends only on the label and the language.
+class EscritorLinhas
+{
+public:
+    // Puts the fields of a row into a line of blanks.
+    void preenche(const Grade::Linha &celulas, char *saida)
+    {
+        for (int c = 0; c < Grade::Colunas; ++c) {
+            const Campo &campo = campos[size_t(c)];
+            QString celula = celulas[size_t(c)];
+            if (c == col::Visada && !celula.isEmpty())
+                celula = canonica(celula);
+            // A cell that is empty or begins with a blank gives blanks.
+            if (celula.isEmpty() || celula[0] == u' ')
+                continue;
+            if (campo.decimais != 0 && !jaFormatado(celula, campo.decimais))
+                celula = FormataCampo(celula, campo.largura, 1, campo.decimais);
+            const qsizetype n = std::min<qsizetype>(celula.size(), campo.largura);
+            char *destino = saida + campo.inicio - 1;
+            for (qsizetype i = 0; i < n; ++i)
+                destino[i] = codifica(celula[i]);
+        }
+    }
+
+private:
+    QHash<QString, QString> m_canonicas;
+
+    QString canonica(const QString &rotulo)
+    {
+        auto achado = m_canonicas.constFind(rotulo);
+        if (achado == m_canonicas.cend())
+            achado = m_canonicas.insert(rotulo, VisadaCanonica(rotulo));
+        return achado.value();
+    }
+};
+
+bool opcaoMarcada(const QString &linha, int inicio)
+{
+    return Apara(linha.mid(inicio - 1, 5)) == QStringLiteral("TRUE");
+}
+
+// A line of the file as a range of its bytes. Lines end at CR LF, CR or LF;
+// a final line end makes no further line.
+struct Trecho
+{
+    const char *inicio;
+    qsizetype tamanho;
+};
+
+std::vector<Trecho> separaLinhas(const QByteArray &bytes)
+{
+    std::vector<Trecho> linhas;
+    const char *p = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] == '\r' || p[i] == '\n') {
+            linhas.push_back({p + inicio, i - inicio});
+            if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
+                ++i;
+            inicio = i + 1;
+        }
+    }
+    if (inicio < n)
+        linhas.push_back({p + inicio, n - inicio});
+    return linhas;
+}
+
+QString decodifica(const char *inicio, qsizetype tamanho)
+{
+    if (tamanho <= 0)
+        return QString();
+    return DecodificaWindows1252(QByteArray::fromRawData(inicio, tamanho));
+}
+
+// The characters of a field, without blanks and control characters at
+// either end. Those are the bytes up to 32, the same in the code page.
+QByteArray campoAparado(const Trecho &linha, qsizetype inicio, qsizetype largura)
+{
+    if (inicio >= linha.tamanho)
+        return QByteArray();
+    qsizetype fim = std::min(inicio + largura, linha.tamanho);
+    const auto *p = reinterpret_cast<const unsigned char *>(linha.inicio);
+    while (inicio < fim && p[inicio] <= 32)
+        ++inicio;
+    while (fim > inicio && p[fim - 1] <= 32)
+        --fim;
+    return QByteArray::fromRawData(linha.inicio + inicio, fim - inicio);
+}
+
+// Reads the row lines of one book; remembers the translation of each kind.
+class LeitorLinhas
+{
+public:
+    Grade::Linha linha(const Trecho &texto)
+    {
+        Grade::Linha linha{};
+        const QByteArray tipo = campoAparado(texto, 0, campos[0].largura);
+        auto achado = m_rotulos.constFind(tipo);
+        if (achado == m_rotulos.cend()) {
+            // The key must own its bytes: the file's buffer goes away.
+            const QByteArray chave(tipo.constData(), tipo.size());
+            achado = m_rotulos.insert(chave, Traduz(decodifica(chave.constData(), chave.size())));
+        }
+        linha[col::Visada] = achado.value();
+        for (int c = 1; c < Grade::Colunas; ++c) {
+            const Campo &campo = campos[size_t(c)];
+            const QByteArray bytes = campoAparado(texto, campo.inicio - 1, campo.largura);
+            linha[size_t(c)] = decodifica(bytes.constData(), bytes.size());
+        }
+        return linha;
+    }
+
+private:
+    QHash<QByteArray, QString> m_rotulos;
+};
+
+} // namespace
+
+QByteArray BytesDoLivro(const TCaderneta &c)
+{
+    const Grade &g = c.sg1;
+    QByteArray bytes;
+    for (const QString &linha : {codigoModo(c.ItemIndex()), c.edit1.text, c.edit2.text,
+                                 c.edit3.text, c.label6.caption, c.label7.caption,
+                                 c.label8.caption, linhaOpcoes(c), c.edit4.text}) {
+        bytes += CodificaWindows1252(linha);
+        bytes += "\r\n";
+    }
+    // Every row, then the row just past the last one, which reads as blank
+    // cells: a line of blanks.
+    const qsizetype cabecalho = bytes.size();
+    const qsizetype porLinha = larguraLinha + 2;
+    bytes.resize(cabecalho + qsizetype(g.RowCount()) * porLinha);
+    char *saida = bytes.data() + cabecalho;
+    EscritorLinhas escritor;
+    for (int r = 1; r <= g.RowCount(); ++r, saida += porLinha) {
+        std::fill_n(saida, larguraLinha, ' ');
+        saida[larguraLinha] = '\r';
+        saida[larguraLinha + 1] = '\n';
+        if (r < g.RowCount())
+            escritor.preenche(g.LinhaInteira(r), saida);
+    }
+    return bytes;
+}
+
+QStringList LinhasDoLivro(const TCaderneta &c)
+{
+    return SeparaLinhas(DecodificaWindows1252(BytesDoLivro(c)));
+}
+
+void CarregaLivro(TCaderneta &c, const QByteArray &bytes)
+{
+    const std::vector<Trecho> linhas = separaLinhas(bytes);
+    const auto linha = [&](size_t i) {
+        return i < linhas.size() ? decodifica(linhas[i].inicio, linhas[i].tamanho) : QString();
+    };
+
+    const QString tipo = linha(0);
+    if (tipo == Traduz(QStringLiteral("BF")))
+        c.SetItemIndex(ReVante);
+    else if (tipo == Traduz(QStringLiteral("BFFB")))
+        c.SetItemIndex(ReVanteVanteRe);
+    else if (tipo == Traduz(QStringLiteral("SEÇÃO")))
+        c.SetItemIndex(SecoesTransversais);
+
+    c.edit1.text = linha(1);
+    c.edit2.text = linha(2);
+    c.edit3.text = linha(3);
+    c.label6.caption = linha(4);
+    c.label7.caption = linha(5);
+    c.label8.caption = linha(6);
+
+    // Setting the options runs none of their click handlers.
+    const QString opcoes = linha(7);
+    c.cb1.checked = opcaoMarcada(opcoes, 1);
+    c.edit4.enabled = c.cb1.checked;
+    c.cb2.checked = opcaoMarcada(opcoes, 7);
+    c.cb3.checked = opcaoMarcada(opcoes, 13);
+    c.edit10.enabled = c.cb3.checked;
+    const QString intervalo = Apara(opcoes.mid(18, 10));
+    c.edit10.text = intervalo.isEmpty() ? QStringLiteral("20.00") : intervalo;
+    // The writer's word starts one character later, after a blank.
+    c.cbest.checked = opcaoMarcada(opcoes, 40);
+
+    c.edit4.text = linha(8);
+
+    // Lines whose first five characters are blanks hold no row: the closing
+    // line, and rows written without a kind.
+    std::vector<size_t> comDados;
+    for (size_t i = 9; i < linhas.size(); ++i)
+        if (linhas[i].tamanho < 5 || std::string_view(linhas[i].inicio, 5) != "     ")
+            comDados.push_back(i);
+    c.ContadorLinhas = int(comDados.size());
+    c.sg1.SetRowCount(c.ContadorLinhas + 1);
+    // From the last row up, so that the grid grows once.
+    LeitorLinhas leitor;
+    for (size_t k = comDados.size(); k-- > 0;)
+        c.sg1.SetLinhaInteira(int(k) + 1, leitor.linha(linhas[comDados[k]]));
+    LimitaCursor(c.sg1);
+
+    // A book read from a file keeps its mode until Novo.
+    c.rg1.enabled = false;
+    c.Calcula();
+    if (c.ItemIndex() == SecoesTransversais) {
+        c.ListaEstacas();
+        if (!c.lista.items.isEmpty()) {
+            c.lista.text = c.lista.items.first();
+            c.CarregaSecao();
+        }
+    }
+    c.Salvo = true;
+}
+
+QString TCaderneta::CaminhoArquivo(const QString &nome)
+{
+    if (nome.isEmpty() || QDir::isAbsolutePath(nome))
+        return nome;
+    return QDir::cleanPath(QDir(m_plataforma.PastaAtual()).absoluteFilePath(nome));
+}
+
+void TCaderneta::GravaArquivo()
+{
+    // The whole book is built before the file is touched: a cell that is
+    // not a number stops here, and the write itself replaces the old file
+    // only once the whole book is on disk.
+    const QByteArray bytes = BytesDoLivro(*this);
+    GravaBytesArquivo(CaminhoArquivo(NomeArquivo), bytes);
+    GravaDiretorio(m_plataforma);
+}
+
+void TCaderneta::LeArquivo()
+{
+    NovoNivelamento();
+    // The book stays tied to the file it came from, whatever the current
+    // folder becomes later.
+    NomeArquivo = CaminhoArquivo(od1.fileName);
+    Caption = QStringLiteral("Nivelamento Geométrico - ") + NomeArquivo;
+    CarregaLivro(*this, LeBytesArquivo(NomeArquivo));
+}
+
+} // namespace niv

@@ -1,0 +1,89 @@
+#include "fieldbook/station_blocks.h"
+
+#include "fieldbook/field_book.h"
+#include "fieldbook/number_text.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace niv {
+
+QString PalavraEstaca()
+{
+    return QStringLiteral("ESTACA");
+}
+
+bool EhCabecalhoEstaca(const Grade &grade, int linha)
+{
+    return grade.Cells(col::Visada, linha) == PalavraEstaca();
+}
+
+int NumLinhasDoBloco(const Grade &grade, int cabecalho)
+{
+    const long double valor = LeNumero(grade.Cells(col::MiraInterm, cabecalho));
+    if (!(valor > 0))
+        return 0;
+    if (valor >= static_cast<long double>(INT_MAX))
+        return INT_MAX;
+    return int(std::rint(valor));
+}
+
+int FimDoBloco(const Grade &grade, int cabecalho)
+{
+    const int linhas = NumLinhasDoBloco(grade, cabecalho);
+    const int ultima = grade.RowCount() - 1;
+    int r = cabecalho + 1;
+    for (int contadas = 0; contadas < linhas && r <= ultima && !EhCabecalhoEstaca(grade, r);
+         ++contadas)
+        ++r;
+    return r;
+}
+
+int ProcuraBloco(const Grade &grade, const QString &nome, int inicio)
+{
+    for (int r = std::max(inicio, 0); r < grade.RowCount(); ++r)
+        if (EhCabecalhoEstaca(grade, r) && Apara(grade.Cells(col::NomeMira, r)) == nome)
+            return r;
+    return -1;
+}
+
+void RemoveFaixas(Grade &grade, const std::vector<std::pair<int, int>> &faixas)
+{
+    if (faixas.empty())
+        return;
+    // One pass: every kept row moves up once, however many ranges go.
+    int destino = faixas.front().first;
+    size_t proxima = 0;
+    for (int r = destino; r < grade.RowCount(); ++r) {
+        if (proxima < faixas.size() && r == faixas[proxima].first) {
+            r = faixas[proxima].second - 1;
+            ++proxima;
+            continue;
+        }
+        if (destino != r) {
+            const Grade::Linha linha = grade.LinhaInteira(r);
+            grade.SetLinhaInteira(destino, linha);
+        }
+        ++destino;
+    }
+    grade.SetRowCount(destino);
+    LimitaCursor(grade);
+}
+
+void EsvaziaSecao(Grade &secao)
+{
+    const int linhas = std::max(secao.RowCount(), 3);
+    for (int r = 1; r < linhas; ++r)
+        secao.LimpaLinha(r);
+    secao.SetRowCount(3);
+    LimitaCursor(secao);
+}
+
+void LimitaCursor(Grade &grade)
+{
+    if (grade.Row() >= grade.RowCount())
+        grade.SetCursor(grade.Col(), std::max(grade.RowCount() - 1, 1));
+}
+
+} // namespace niv

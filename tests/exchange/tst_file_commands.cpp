@@ -1,0 +1,484 @@
+#include "app/dictionary.h"
+#include "exchange/text_file.h"
+#include "fieldbook/errors.h"
+#include "fieldbook/field_book.h"
+#include "support/book_builder.h"
+#include "support/scripted_platform.h"
+#include "support/station_fixture.h"
+#include "support/test_environment.h"
+
+#include <QtTest>
+
+using namespace niv;
+
+using Resposta = Plataforma::Resposta;
+Q_DECLARE_METATYPE(Plataforma::Resposta)
+
+// Novo, Abrir, Salvar, Salvar Como, closing the window and the request to
+// open a book, with the question that guards the book from being discarded.
+class TestFileCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void semAlteracoesNaoPergunta_data();
+    void semAlteracoesNaoPergunta();
+    void respostaAPergunta_data();
+    void respostaAPergunta();
+    void simEmLivroNovoEscolheArquivo();
+    void dialogoCanceladoNaPerguntaParaOComando_data();
+    void dialogoCanceladoNaPerguntaParaOComando();
+    void falhaDeEscritaParaOComando_data();
+    void falhaDeEscritaParaOComando();
+    void salvarLivroNovo();
+    void salvarLivroAbertoSemDialogo();
+    void salvarComo();
+    void salvarComoFalhaMantemArquivoENome();
+    void salvarSecoes();
+    void salvarComoSecoesRegravaOAntigo();
+    void pastaDoUltimoArquivo();
+    void mensagem();
+    void abrir();
+    void formshowAbreLivroDaLinhaDeComando();
+    void sairPedeFechamento();
+
+private:
+    std::unique_ptr<AmbienteTeste> ambiente;
+    std::unique_ptr<PlataformaRoteirizada> plataforma;
+    std::unique_ptr<TCaderneta> c;
+
+    QString caminho(const QString &nome) const { return plataforma->pasta + u'/' + nome; }
+    // A book file on disk whose Cliente line names it.
+    QString livroEmDisco(const QString &nome, const QString &cliente);
+    // The book in the window gets unsaved changes.
+    void altera(const QString &cliente = QStringLiteral("alterado"));
+    QString clienteNoArquivo(const QString &arquivo) const
+    {
+        return LeArquivoTexto(arquivo).value(1);
+    }
+    // Runs one of the commands that would discard the book; false when it
+    // stopped (for closing: the window stays open).
+    bool executa(const QString &comando, const QString &livroPedido);
+    int perguntas() const { return int(plataforma->textos(QStringLiteral("pergunta")).size()); }
+};
+
+void TestFileCommands::init()
+{
+    ambiente = std::make_unique<AmbienteTeste>();
+    plataforma = std::make_unique<PlataformaRoteirizada>();
+    c = std::make_unique<TCaderneta>(*plataforma);
+    c->NovoNivelamento();
+}
+
+void TestFileCommands::cleanup()
+{
+    c.reset();
+    plataforma.reset();
+    ambiente.reset();
+}
+
+QString TestFileCommands::livroEmDisco(const QString &nome, const QString &cliente)
+{
+    TCaderneta outro(*plataforma);
+    outro.NovoNivelamento();
+    outro.edit1.text = cliente;
+    outro.NomeArquivo = caminho(nome);
+    outro.GravaArquivo();
+    return outro.NomeArquivo;
+}
+
+void TestFileCommands::altera(const QString &cliente)
+{
+    c->edit1.text = cliente;
+    c->Salvo = false;
+}
+
+bool TestFileCommands::executa(const QString &comando, const QString &livroPedido)
+{
+    if (comando == QLatin1String("close"))
+        return c->formclose();
+    const QString antes = c->NomeArquivo;
+    if (comando == QLatin1String("Novo")) {
+        c->novo1click();
+        return c->NomeArquivo != antes || c->edit1.text.isEmpty();
+    }
+    if (comando == QLatin1String("Abrir")) {
+        plataforma->arquivosAbrir.append(livroPedido);
+        c->abrir1click();
+        const bool mostrouDialogo = plataforma->arquivosAbrir.isEmpty();
+        plataforma->arquivosAbrir.clear();
+        return mostrouDialogo;
+    }
+    c->WMAbrirArquivo(0, livroPedido);
+    return c->NomeArquivo == livroPedido;
+}
+
+void TestFileCommands::semAlteracoesNaoPergunta_data()
+{
+    QTest::addColumn<QString>("comando");
+    QTest::newRow("Novo") << "Novo";
+    QTest::newRow("Abrir") << "Abrir";
+    QTest::newRow("close") << "close";
+    QTest::newRow("message") << "message";
+}
+
+void TestFileCommands::semAlteracoesNaoPergunta()
+{
+    QFETCH(QString, comando);
+    const QString pedido = livroEmDisco(QStringLiteral("pedido.niv"), QStringLiteral("pedido"));
+    c->edit1.text = QStringLiteral("salvo");
+    QVERIFY(executa(comando, pedido));
+    QCOMPARE(perguntas(), 0);
+    if (comando != QLatin1String("close") && comando != QLatin1String("Novo"))
+        QCOMPARE(c->edit1.text, QStringLiteral("pedido"));
+}
+
+void TestFileCommands::respostaAPergunta_data()
+{
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<Resposta>("resposta");
+    for (const char *comando : {"Novo", "Abrir", "close", "message"}) {
+        QTest::addRow("%s, Yes", comando) << QString::fromLatin1(comando) << Resposta::Sim;
+        QTest::addRow("%s, No", comando) << QString::fromLatin1(comando) << Resposta::Nao;
+        QTest::addRow("%s, Cancel", comando) << QString::fromLatin1(comando) << Resposta::Cancelar;
+    }
+}
+
+void TestFileCommands::respostaAPergunta()
+{
+    QFETCH(QString, comando);
+    QFETCH(Resposta, resposta);
+
+    const QString proprio = livroEmDisco(QStringLiteral("proprio.niv"), QStringLiteral("antes"));
+    const QString pedido = livroEmDisco(QStringLiteral("pedido.niv"), QStringLiteral("pedido"));
+    c->od1.fileName = proprio;
+    c->LeArquivo();
+    altera();
+    plataforma->respostas = {resposta};
+
+    const bool seguiu = executa(comando, pedido);
+
+    QCOMPARE(plataforma->registros.first().tipo, QStringLiteral("pergunta"));
+    QCOMPARE(plataforma->registros.first().titulo, QStringLiteral("Nivelamento Geométrico"));
+    QCOMPARE(plataforma->registros.first().texto, QStringLiteral("Deseja Salvar as Alterações?"));
+    QCOMPARE(seguiu, resposta != Resposta::Cancelar);
+    // Yes writes the changes first, with no dialog for a named book.
+    QCOMPARE(clienteNoArquivo(proprio),
+             resposta == Resposta::Sim ? QStringLiteral("alterado") : QStringLiteral("antes"));
+    if (resposta == Resposta::Cancelar) {
+        QCOMPARE(c->edit1.text, QStringLiteral("alterado"));
+        QCOMPARE(c->NomeArquivo, proprio);
+        QVERIFY(!c->Salvo);
+    } else if (comando != QLatin1String("close")) {
+        QVERIFY(c->edit1.text != QLatin1String("alterado"));
+        QVERIFY(c->Salvo);
+    }
+}
+
+void TestFileCommands::simEmLivroNovoEscolheArquivo()
+{
+    altera();
+    plataforma->respostas = {Resposta::Sim};
+    plataforma->arquivosSalvar = {caminho(QStringLiteral("escolhido"))};
+    c->novo1click();
+    // A name typed without an extension gets ".niv".
+    QCOMPARE(clienteNoArquivo(caminho(QStringLiteral("escolhido.niv"))), QStringLiteral("alterado"));
+    QVERIFY(!QFileInfo::exists(caminho(QStringLiteral("escolhido"))));
+    QCOMPARE(c->edit1.text, QString());
+    QCOMPARE(c->NomeArquivo, QStringLiteral("semnome.niv"));
+    QVERIFY(c->Salvo);
+}
+
+void TestFileCommands::dialogoCanceladoNaPerguntaParaOComando_data()
+{
+    semAlteracoesNaoPergunta_data();
+}
+
+// Yes, then the save dialog cancelled: nothing was saved, so the command
+// stops as on Cancel and the book stays unsaved.
+void TestFileCommands::dialogoCanceladoNaPerguntaParaOComando()
+{
+    QFETCH(QString, comando);
+    const QString pedido = livroEmDisco(QStringLiteral("pedido.niv"), QStringLiteral("pedido"));
+    altera();
+    const QString titulo = c->Caption;
+    plataforma->respostas = {Resposta::Sim};
+    plataforma->arquivosSalvar = {std::nullopt};
+
+    QVERIFY(!executa(comando, pedido));
+    QVERIFY(plataforma->arquivosSalvar.isEmpty());
+    QCOMPARE(c->edit1.text, QStringLiteral("alterado"));
+    QCOMPARE(c->NomeArquivo, QStringLiteral("semnome.niv"));
+    QCOMPARE(c->Caption, titulo);
+    QVERIFY(!c->Salvo);
+    QVERIFY(!QFileInfo::exists(caminho(QStringLiteral("semnome.niv"))));
+
+    // The next command asks again.
+    plataforma->respostas = {Resposta::Cancelar};
+    QVERIFY(!c->formclose());
+    QCOMPARE(perguntas(), 2);
+}
+
+void TestFileCommands::falhaDeEscritaParaOComando_data()
+{
+    semAlteracoesNaoPergunta_data();
+}
+
+void TestFileCommands::falhaDeEscritaParaOComando()
+{
+    QFETCH(QString, comando);
+    const QString pedido = livroEmDisco(QStringLiteral("pedido.niv"), QStringLiteral("pedido"));
+    // The book's folder has gone (a removed disk, say).
+    QDir(plataforma->pasta).mkdir(QStringLiteral("pendrive"));
+    const QString proprio = livroEmDisco(QStringLiteral("pendrive/livro.niv"), QStringLiteral("antes"));
+    c->od1.fileName = proprio;
+    c->LeArquivo();
+    QVERIFY(QDir(caminho(QStringLiteral("pendrive"))).removeRecursively());
+    altera();
+    plataforma->respostas = {Resposta::Sim};
+
+    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, executa(comando, pedido));
+    QCOMPARE(c->edit1.text, QStringLiteral("alterado"));
+    QCOMPARE(c->NomeArquivo, proprio);
+    QVERIFY(!c->Salvo);
+    QCOMPARE(clienteNoArquivo(pedido), QStringLiteral("pedido"));
+}
+
+void TestFileCommands::salvarLivroNovo()
+{
+    altera();
+    const QString titulo = c->Caption;
+    plataforma->arquivosSalvar = {std::nullopt};
+    c->fechar1click();
+    QVERIFY(!c->Salvo);
+    QCOMPARE(c->Caption, titulo);
+    QCOMPARE(c->NomeArquivo, QStringLiteral("semnome.niv"));
+    QVERIFY(QDir(plataforma->pasta).isEmpty());
+
+    plataforma->arquivosSalvar = {caminho(QStringLiteral("novo.niv"))};
+    c->fechar1click();
+    QVERIFY(c->Salvo);
+    QCOMPARE(c->NomeArquivo, caminho(QStringLiteral("novo.niv")));
+    QCOMPARE(c->Caption, "Nivelamento Geométrico - " + caminho(QStringLiteral("novo.niv")));
+    QCOMPARE(clienteNoArquivo(c->NomeArquivo), QStringLiteral("alterado"));
+
+    // Named now: no dialog (none is scripted).
+    altera(QStringLiteral("de novo"));
+    c->fechar1click();
+    QCOMPARE(clienteNoArquivo(c->NomeArquivo), QStringLiteral("de novo"));
+}
+
+void TestFileCommands::salvarLivroAbertoSemDialogo()
+{
+    c->od1.fileName = livroEmDisco(QStringLiteral("aberto.niv"), QStringLiteral("antes"));
+    c->LeArquivo();
+    altera();
+    c->fechar1click();
+    QVERIFY(c->Salvo);
+    QCOMPARE(clienteNoArquivo(c->od1.fileName), QStringLiteral("alterado"));
+}
+
+void TestFileCommands::salvarComo()
+{
+    const QString antigo = livroEmDisco(QStringLiteral("antigo.niv"), QStringLiteral("antes"));
+    c->od1.fileName = antigo;
+    c->LeArquivo();
+    altera();
+
+    plataforma->arquivosSalvar = {std::nullopt};
+    c->salvarcomo1click();
+    QCOMPARE(c->NomeArquivo, antigo);
+    QVERIFY(!c->Salvo);
+
+    plataforma->arquivosSalvar = {caminho(QStringLiteral("copia.niv"))};
+    c->salvarcomo1click();
+    QCOMPARE(c->NomeArquivo, caminho(QStringLiteral("copia.niv")));
+    QCOMPARE(c->Caption, "Nivelamento Geométrico - " + c->NomeArquivo);
+    QVERIFY(c->Salvo);
+    QCOMPARE(clienteNoArquivo(caminho(QStringLiteral("copia.niv"))), QStringLiteral("alterado"));
+    QCOMPARE(clienteNoArquivo(antigo), QStringLiteral("antes"));
+}
+
+void TestFileCommands::salvarComoFalhaMantemArquivoENome()
+{
+    const QString antigo = livroEmDisco(QStringLiteral("antigo.niv"), QStringLiteral("antes"));
+    const QByteArray bytesAntigos = LeBytesArquivo(antigo);
+    c->od1.fileName = antigo;
+    c->LeArquivo();
+    altera();
+    const QString titulo = c->Caption;
+    plataforma->arquivosSalvar = {caminho(QStringLiteral("falta/copia.niv"))};
+    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, c->salvarcomo1click());
+    // The book keeps the name of the file it came from, which is untouched.
+    QCOMPARE(c->NomeArquivo, antigo);
+    QCOMPARE(c->Caption, titulo);
+    QVERIFY(!c->Salvo);
+    QCOMPARE(LeBytesArquivo(antigo), bytesAntigos);
+    c->fechar1click();
+    QCOMPARE(clienteNoArquivo(antigo), QStringLiteral("alterado"));
+}
+
+void TestFileCommands::salvarSecoes()
+{
+    c->SetItemIndex(SecoesTransversais);
+    CriaEstacas(*c, {"20", "10", "15"});
+    const QList<Grade::Linha> secao = LinhasSecao(*c);
+
+    // A cancelled dialog: the store-sort step has written the new book
+    // under its default name already; editing goes on where it was.
+    plataforma->arquivosSalvar = {std::nullopt};
+    c->Salvo = false;
+    c->fechar1click();
+    QVERIFY(!c->Salvo);
+    QVERIFY(QFileInfo::exists(caminho(QStringLiteral("semnome.niv"))));
+    QCOMPARE(LinhasSecao(*c), secao);
+    QCOMPARE(Blocos(c->sg1), (QStringList{"10", "20"}));
+
+    plataforma->arquivosSalvar = {caminho(QStringLiteral("secoes.niv"))};
+    c->fechar1click();
+    QVERIFY(c->Salvo);
+    QCOMPARE(c->EstacaAtual, QStringLiteral("15"));
+    QCOMPARE(LinhasSecao(*c), secao);
+    QCOMPARE(Blocos(c->sg1), (QStringList{"10", "20"}));
+    QStringList estacas;
+    for (const QString &linha : LeArquivoTexto(c->NomeArquivo))
+        if (linha.startsWith(QLatin1String("ESTACA")))
+            estacas.append(linha.mid(11, 15).trimmed());
+    QCOMPARE(estacas, (QStringList{"10", "15", "20"}));
+}
+
+void TestFileCommands::salvarComoSecoesRegravaOAntigo()
+{
+    c->SetItemIndex(SecoesTransversais);
+    CriaEstacas(*c, {"1"});
+    c->NomeArquivo = caminho(QStringLiteral("antigo.niv"));
+    c->fechar1click();
+    CriaEstacas(*c, {"2"});
+    plataforma->arquivosSalvar = {caminho(QStringLiteral("novo.niv"))};
+    c->salvarcomo1click();
+    // The store-sort step rewrote the old file with the current book first.
+    for (const QString &arquivo : {QStringLiteral("antigo.niv"), QStringLiteral("novo.niv")})
+        QCOMPARE(LeArquivoTexto(caminho(arquivo)).filter(QStringLiteral("ESTACA")).size(), 2);
+    QCOMPARE(c->EstacaAtual, QStringLiteral("2"));
+    QCOMPARE(c->sg2.Cells(col::PontoDesc, 1), QStringLiteral("2-0"));
+}
+
+void TestFileCommands::pastaDoUltimoArquivo()
+{
+    const QString dir = ambiente->arquivo(QStringLiteral("quelvar.dir"));
+    const QString base = plataforma->pasta;
+    const QString a = base + QStringLiteral("/a.niv");
+    // Missing: never created, by saving or opening.
+    altera();
+    plataforma->arquivosSalvar = {a};
+    c->fechar1click();
+    plataforma->arquivosAbrir = {a};
+    c->abrir1click();
+    QVERIFY(!QFileInfo::exists(dir));
+
+    // Present: rewritten with the chosen file's folder after a save.
+    ambiente->escreve(QStringLiteral("quelvar.dir"), {QStringLiteral("/outra/")});
+    QDir(base).mkdir(QStringLiteral("obras"));
+    altera();
+    plataforma->arquivosSalvar = {base + QStringLiteral("/obras/b.niv")};
+    c->salvarcomo1click();
+    QCOMPARE(LeArquivoTexto(dir),
+             QStringList{QDir::toNativeSeparators(base + QStringLiteral("/obras")) + QDir::separator()});
+
+    // ... and after Abrir; not after an open requested by another program.
+    ambiente->escreve(QStringLiteral("quelvar.dir"), {QStringLiteral("/outra/")});
+    c->WMAbrirArquivo(0, a);
+    QCOMPARE(LeArquivoTexto(dir), QStringList{"/outra/"});
+    plataforma->arquivosAbrir = {a};
+    c->abrir1click();
+    QCOMPARE(LeArquivoTexto(dir), QStringList{QDir::toNativeSeparators(base) + QDir::separator()});
+}
+
+void TestFileCommands::mensagem()
+{
+    const QString pedido = livroEmDisco(QStringLiteral("pedido.niv"), QStringLiteral("pedido"));
+    altera();
+    // Only WParam 0 is a request: nothing is asked or opened.
+    c->WMAbrirArquivo(1, pedido);
+    QCOMPARE(perguntas(), 0);
+    QCOMPARE(c->edit1.text, QStringLiteral("alterado"));
+
+    // A path that names no readable file: a new book named by it.
+    plataforma->respostas = {Resposta::Nao};
+    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, c->WMAbrirArquivo(0, caminho(QStringLiteral("x.niv"))));
+    QCOMPARE(c->NomeArquivo, caminho(QStringLiteral("x.niv")));
+    QCOMPARE(c->edit1.text, QString());
+
+    c->WMAbrirArquivo(0, pedido);
+    QCOMPARE(c->edit1.text, QStringLiteral("pedido"));
+    QCOMPARE(c->od1.fileName, pedido);
+    QVERIFY(!c->rg1.enabled);
+}
+
+void TestFileCommands::abrir()
+{
+    // Cancelled: the book stays as it was.
+    altera();
+    plataforma->respostas = {Resposta::Nao};
+    plataforma->arquivosAbrir = {std::nullopt};
+    c->abrir1click();
+    QCOMPARE(c->edit1.text, QStringLiteral("alterado"));
+    QVERIFY(!c->Salvo);
+
+    // A name typed without its extension opens the ".niv" file.
+    livroEmDisco(QStringLiteral("obra.niv"), QStringLiteral("obra"));
+    plataforma->respostas = {Resposta::Nao};
+    plataforma->arquivosAbrir = {caminho(QStringLiteral("obra"))};
+    c->abrir1click();
+    QCOMPARE(c->edit1.text, QStringLiteral("obra"));
+    QCOMPARE(c->NomeArquivo, caminho(QStringLiteral("obra.niv")));
+    QVERIFY(!c->rg1.enabled);
+    QVERIFY(c->Salvo);
+
+    // Novo gives the mode back to the user.
+    c->novo1click();
+    QVERIFY(c->rg1.enabled);
+    QCOMPARE(c->NomeArquivo, QStringLiteral("semnome.niv"));
+
+    // A file without row lines still leaves a row to type in.
+    GravaArquivoTexto(caminho(QStringLiteral("vazio.niv")), {"BF", "", "", "", "", "", "", "", ""});
+    plataforma->arquivosAbrir = {caminho(QStringLiteral("vazio.niv"))};
+    c->abrir1click();
+    QCOMPARE(c->sg1.RowCount(), 2);
+    QCOMPARE(c->sg1.Row(), 1);
+}
+
+void TestFileCommands::formshowAbreLivroDaLinhaDeComando()
+{
+    ambiente->escreve(QStringLiteral("rm4718.ini"), {QStringLiteral("Empresa")});
+    const QString livro = livroEmDisco(QStringLiteral("linha.niv"), QStringLiteral("da linha"));
+
+    TCaderneta semArgumento(*plataforma);
+    semArgumento.formcreate({});
+    semArgumento.formshow();
+    QCOMPARE(semArgumento.NomeArquivo, QStringLiteral("semnome.niv"));
+
+    TCaderneta comArgumento(*plataforma);
+    comArgumento.formcreate({livro});
+    comArgumento.formshow();
+    QCOMPARE(comArgumento.edit1.text, QStringLiteral("da linha"));
+    QCOMPARE(comArgumento.Caption, "Nivelamento Geométrico - " + livro);
+
+    TCaderneta inexistente(*plataforma);
+    inexistente.formcreate({caminho(QStringLiteral("nao.niv"))});
+    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, inexistente.formshow());
+    QCOMPARE(inexistente.NomeArquivo, caminho(QStringLiteral("nao.niv")));
+    QCOMPARE(inexistente.ItemIndex(), int(ReVante));
+}
+
+void TestFileCommands::sairPedeFechamento()
+{
+    c->sair1click();
+    QCOMPARE(plataforma->fechamentosPedidos, 1);
+    QCOMPARE(perguntas(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestFileCommands)
+#include "tst_file_commands.moc"
