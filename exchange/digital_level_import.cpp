@@ -134,6 +134,10 @@ void TCaderneta::arquivoraw1click()
 
 void TCaderneta::ImportaNivelDigital()
 {
+    // The import replaces the book: its changes may be saved first, and
+    // Cancel leaves it as it is.
+    if (!PerguntaSalvar())
+        return;
     NovoNivelamento();
     ArquivoGSI2 = false;
     ArquivoTXT = false;

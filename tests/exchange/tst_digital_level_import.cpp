@@ -19,6 +19,7 @@ using Acao = std::function<void(TForm2 &)>;
 // distance.
 using Linhas = QList<QStringList>;
 Q_DECLARE_METATYPE(Linhas)
+Q_DECLARE_METATYPE(QList<niv::Plataforma::Resposta>)
 
 namespace {
 
@@ -53,6 +54,8 @@ private slots:
     void emEspanhol();
     void textoDesativaBotoesBffb();
     void gsi2ComVanteBrutoLidoComoBruto();
+    void perguntaSalvar_data();
+    void perguntaSalvar();
     void cancelamentos_data();
     void cancelamentos();
     void arquivoInexistente();
@@ -334,6 +337,75 @@ void TestDigitalLevelImport::gsi2ComVanteBrutoLidoComoBruto()
     QCOMPARE(c->NomeArquivo, caminho.left(caminho.size() - 4) + QStringLiteral("_Trecho 2.niv"));
     QCOMPARE(c->sg1.Cells(col::NomeMira, 1), QStringLiteral("RN2"));
     QCOMPARE(c->sg1.Cells(col::MiraRe, 2), QStringLiteral("1.40000"));
+}
+
+void TestDigitalLevelImport::perguntaSalvar_data()
+{
+    QTest::addColumn<bool>("alterado");
+    QTest::addColumn<bool>("livroNovo");
+    QTest::addColumn<QList<Plataforma::Resposta>>("respostas");
+    QTest::addColumn<bool>("salvaComo");
+    QTest::addColumn<bool>("importado");
+    QTest::addColumn<bool>("gravado");
+    using R = Plataforma::Resposta;
+    QTest::newRow("saved book: nothing asked") << false << false << QList<R>{} << false << true << false;
+    QTest::newRow("No: discarded") << true << false << QList<R>{R::Nao} << false << true << false;
+    QTest::newRow("Yes: written first") << true << false << QList<R>{R::Sim} << false << true << true;
+    QTest::newRow("Yes, new book, file chosen") << true << true << QList<R>{R::Sim} << true << true << true;
+    QTest::newRow("Yes, new book, save dialog cancelled")
+        << true << true << QList<R>{R::Sim} << false << false << false;
+    QTest::newRow("Cancel: book untouched") << true << false << QList<R>{R::Cancelar} << false << false << false;
+}
+
+void TestDigitalLevelImport::perguntaSalvar()
+{
+    QFETCH(bool, alterado);
+    QFETCH(bool, livroNovo);
+    QFETCH(QList<Plataforma::Resposta>, respostas);
+    QFETCH(bool, salvaComo);
+    QFETCH(bool, importado);
+    QFETCH(bool, gravado);
+
+    // A book with a reading typed in, and not saved since.
+    const QString livro = ambiente->arquivo(QStringLiteral("obra.niv"));
+    if (!livroNovo)
+        c->NomeArquivo = livro;
+    c->edit1.text = QStringLiteral("Cliente");
+    c->sg1.SetCells(col::NomeMira, 2, QStringLiteral("M1"));
+    c->sg1.SetCells(col::MiraRe, 2, QStringLiteral("1.23400"));
+    c->Salvo = !alterado;
+    plataforma->respostas = respostas;
+    if (livroNovo)
+        plataforma->arquivosSalvar.append(salvaComo ? std::optional<QString>(livro) : std::nullopt);
+    plataforma->arquivosAbrir.append(dado("bffb.raw"));
+    plataforma->selecaoTrechos = pressiona({&TForm2::Button3Click});
+
+    QVERIFY(ExecutaEvento(*plataforma, [&] { c->arquivoraw1click(); }));
+    QCOMPARE(plataforma->textos(QStringLiteral("pergunta")),
+             alterado ? QStringList{"Deseja Salvar as Alterações?"} : QStringList{});
+    QVERIFY(plataforma->respostas.isEmpty());
+    QCOMPARE(QFile::exists(livro), gravado);
+    if (gravado) {
+        QFile f(livro);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray conteudo = f.readAll();
+        QVERIFY(conteudo.contains("Cliente"));
+        QVERIFY(conteudo.contains("1.23400"));
+    }
+    QCOMPARE(plataforma->selecoesMostradas, importado ? 1 : 0);
+    if (importado) {
+        QVERIFY(c->NomeArquivo.endsWith(u"bffb_Trecho 1.niv"));
+        QCOMPARE(c->sg1.Cells(col::NomeMira, 1), QStringLiteral("A"));
+        QCOMPARE(c->edit1.text, QString());
+        QVERIFY(c->Salvo);
+    } else {
+        // The open dialog was never shown, and the book is as it was.
+        QCOMPARE(plataforma->arquivosAbrir.size(), 1);
+        QCOMPARE(c->NomeArquivo, livroNovo ? QStringLiteral("semnome.niv") : livro);
+        QCOMPARE(c->edit1.text, QStringLiteral("Cliente"));
+        QCOMPARE(c->sg1.Cells(col::MiraRe, 2), QStringLiteral("1.23400"));
+        QVERIFY(!c->Salvo);
+    }
 }
 
 void TestDigitalLevelImport::cancelamentos_data()
