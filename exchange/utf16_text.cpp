@@ -4,7 +4,6 @@
 #include "fieldbook/errors.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSysInfo>
 
 #include <cstring>
@@ -123,16 +122,7 @@ void CarregaUnicode(QIODevice &origem, QStringList &linhas)
 
 void CarregaUnicode(const QString &caminho, QStringList &linhas)
 {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw ErroEntradaSaida(QStringLiteral("Cannot open file \"%1\". %2")
-                                   .arg(QFileInfo(caminho).absoluteFilePath(), arquivo.errorString()));
-    QByteArray bytes = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError)
-        throw ErroEntradaSaida(QStringLiteral("Cannot read file \"%1\". %2")
-                                   .arg(QFileInfo(caminho).absoluteFilePath(), arquivo.errorString()));
-    arquivo.close();
-    linhas = CarregaUnicode(std::move(bytes));
+    linhas = CarregaUnicode(LeBytesArquivo(caminho));
 }
 
 } // namespace niv
