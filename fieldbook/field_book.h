@@ -264,6 +264,16 @@ public:
     QString CaminhoArquivo(const QString &nome);
 
     // ---- Digital-level import ---------------------------------------------
+    void arquivoraw1click();
+    // Turns a digital level's download file into a new book: the stretch
+    // and the levelling kind are chosen in the stretch-selection dialog.
+    void ImportaNivelDigital();
+    // Write the lines of the chosen stretch into sg1 from row 2 on, one
+    // reading a row, by the file's layout. A number that cannot be read
+    // raises ErroConversao at its line; the rows written before it stay.
+    void ImportaGSIBruto(const QStringList &linhas);
+    void ImportaSprinterGSI(const QStringList &linhas);
+    void ImportaSprinterTexto(const QStringList &linhas);
 
 private:
     Plataforma &m_plataforma;

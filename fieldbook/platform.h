@@ -9,6 +9,7 @@
 namespace niv {
 
 struct DialogoArquivo;
+class TForm2;
 class Testadia;
 
 // Everything the field book asks of the user or the system goes through this
@@ -63,6 +64,10 @@ public:
 
     // Screen height in pixels.
     virtual int AlturaTela() = 0;
+
+    // Shows the stretch-selection dialog modally; it ends by one of its
+    // buttons or its close box.
+    virtual void MostraSelecaoTrechos(TForm2 &dialogo) = 0;
 
     // Asks the main window to close, as its close box does: the window then
     // asks the field book whether it may (formclose).

@@ -1,5 +1,6 @@
 #include "app/ui/qt_platform.h"
 
+#include "exchange/ui/stretch_selection_dialog.h"
 #include "fieldbook/controls.h"
 #include "fieldbook/field_book.h"
 
@@ -203,6 +204,12 @@ int PlataformaQt::AlturaTela()
 {
     const QScreen *tela = QGuiApplication::primaryScreen();
     return tela ? tela->geometry().height() : 600;
+}
+
+void PlataformaQt::MostraSelecaoTrechos(TForm2 &dialogo)
+{
+    SelecaoTrechosDialogo janela(dialogo, *this, m_janela);
+    janela.exec();
 }
 
 void PlataformaQt::FechaJanela()

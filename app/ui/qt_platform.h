@@ -66,6 +66,7 @@ public:
     QString PastaAtual() override;
     bool DefinePastaAtual(const QString &pasta) override;
     int AlturaTela() override;
+    void MostraSelecaoTrechos(TForm2 &dialogo) override;
     void FechaJanela() override;
 
 private:

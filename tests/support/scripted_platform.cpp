@@ -1,5 +1,6 @@
 #include "support/scripted_platform.h"
 
+#include "exchange/stretch_selection.h"
 #include "fieldbook/controls.h"
 
 #include <QDir>
@@ -157,6 +158,16 @@ bool PlataformaRoteirizada::DefinePastaAtual(const QString &novaPasta)
 int PlataformaRoteirizada::AlturaTela()
 {
     return alturaTela;
+}
+
+void PlataformaRoteirizada::MostraSelecaoTrechos(TForm2 &dialogo)
+{
+    if (!selecaoTrechos)
+        semRoteiro(QStringLiteral("stretch-selection dialog"));
+    ++selecoesMostradas;
+    dialogo.FormActivate();
+    selecaoTrechos(dialogo);
+    dialogo.FormClose();
 }
 
 void PlataformaRoteirizada::FechaJanela()

@@ -40,6 +40,11 @@ public:
     std::optional<QString> clipboard;
     QString pasta;
     int alturaTela = 600;
+    // What the user does in the stretch-selection dialog, after it has
+    // become active (for example press "Proximo ->", then "Importar BF").
+    // Returning without pressing a button closes it by its close box.
+    std::function<void(TForm2 &)> selecaoTrechos;
+    int selecoesMostradas = 0;
     // The cell under a point; unset, the grids are laid out as
     // RetanguloCelula gives them, with no cells at negative coordinates.
     std::function<QPoint(const QString &, int, int)> celulaEm;
@@ -71,6 +76,7 @@ public:
     QString PastaAtual() override;
     bool DefinePastaAtual(const QString &pasta) override;
     int AlturaTela() override;
+    void MostraSelecaoTrechos(TForm2 &dialogo) override;
     void FechaJanela() override;
 
 private:

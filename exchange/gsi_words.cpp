@@ -1,0 +1,35 @@
+#include "exchange/gsi_words.h"
+
+#include "fieldbook/number_text.h"
+#include "fieldbook/text_helpers.h"
+
+namespace niv {
+
+QString ValorGSI(const QString &palavra)
+{
+    long double x = LeNumero(palavra.mid(6, 9));
+    switch (palavra.size() > 5 ? palavra[5].unicode() : u'\0') {
+    case u'0':
+        x /= 1000;
+        break;
+    case u'6':
+        x /= 10000;
+        break;
+    case u'8':
+        x /= 100000;
+        break;
+    default:
+        break;
+    }
+    return FormataCampo(TextoGeral(x), 8, 0, 5);
+}
+
+QString LimpaIdPonto(const QString &id)
+{
+    qsizetype zeros = 0;
+    while (zeros < id.size() && id[zeros] == u'0')
+        ++zeros;
+    return Apara(id.mid(zeros));
+}
+
+} // namespace niv

@@ -1,0 +1,128 @@
+#include "exchange/utf16_text.h"
+
+#include "exchange/text_file.h"
+#include "fieldbook/errors.h"
+
+#include <QFile>
+#include <QSysInfo>
+
+#include <cstring>
+
+namespace niv {
+
+namespace {
+
+bool marcaUtf16(const QByteArray &inicio)
+{
+    if (inicio.size() < 2)
+        return false;
+    const auto a = static_cast<unsigned char>(inicio[0]);
+    const auto b = static_cast<unsigned char>(inicio[1]);
+    return (a == 0xFF && b == 0xFE) || (a == 0xFE && b == 0xFF);
+}
+
+// The characters of Windows-1252 between 0x80 and 0x9F as they decode: an
+// unused code decodes to itself, the others to their own characters.
+const QString &faixaAlta()
+{
+    static const QString faixa = [] {
+        QByteArray bytes(32, Qt::Uninitialized);
+        for (int i = 0; i < 32; ++i)
+            bytes[i] = char(0x80 + i);
+        return DecodificaWindows1252(bytes);
+    }();
+    return faixa;
+}
+
+bool cabeEmWindows1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return true;
+    const QString &faixa = faixaAlta();
+    if (c <= 0x9F)
+        return faixa[c - 0x80] == QChar(c);
+    return faixa.contains(QChar(c));
+}
+
+// Replaces in place what the 8-bit code page cannot hold by "?"; a
+// surrogate pair is one character and gives one "?".
+void reduzParaWindows1252(QString &texto)
+{
+    char16_t *p = reinterpret_cast<char16_t *>(texto.data());
+    const qsizetype n = texto.size();
+    qsizetype saida = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (cabeEmWindows1252(c)) {
+            p[saida++] = c;
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1]))
+            ++i;
+        p[saida++] = u'?';
+    }
+    texto.truncate(saida);
+}
+
+} // namespace
+
+bool ArquivoUnicode(const QString &caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.exists() || !arquivo.open(QIODevice::ReadOnly))
+        return false;
+    return marcaUtf16(arquivo.read(2));
+}
+
+bool ArquivoUnicode(QIODevice &origem)
+{
+    return marcaUtf16(origem.peek(2));
+}
+
+void InverteBytes(char16_t *texto, qsizetype limite)
+{
+    for (qsizetype i = 0; i < limite && texto[i] != 0; ++i)
+        texto[i] = char16_t((texto[i] >> 8) | (texto[i] << 8));
+}
+
+QStringList CarregaUnicode(QByteArray bytes)
+{
+    // Whole units only: an odd last byte has no partner.
+    const qsizetype unidades = bytes.size() / 2;
+    if (unidades == 0)
+        return {};
+    QString texto(unidades, Qt::Uninitialized);
+    char16_t *p = reinterpret_cast<char16_t *>(texto.data());
+    std::memcpy(p, bytes.constData(), size_t(unidades) * 2);
+    const auto b0 = static_cast<unsigned char>(bytes[0]);
+    const auto b1 = static_cast<unsigned char>(bytes[1]);
+    bytes = QByteArray(); // the copy in `texto` is all that is needed now
+
+    // The units hold the file's bytes in the machine's order; bring them to
+    // the file's order when the two differ.
+    const bool grandeExtremidade = b0 == 0xFE && b1 == 0xFF;
+    const bool maquinaPequena = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+    if (grandeExtremidade == maquinaPequena)
+        InverteBytes(p, unidades);
+    const qsizetype inicio = (grandeExtremidade || (b0 == 0xFF && b1 == 0xFE)) ? 1 : 0;
+
+    qsizetype fim = inicio;
+    while (fim < unidades && p[fim] != 0)
+        ++fim;
+    texto.truncate(fim);
+    texto.remove(0, inicio);
+    reduzParaWindows1252(texto);
+    return SeparaLinhas(texto);
+}
+
+void CarregaUnicode(QIODevice &origem, QStringList &linhas)
+{
+    linhas = CarregaUnicode(origem.readAll());
+}
+
+void CarregaUnicode(const QString &caminho, QStringList &linhas)
+{
+    linhas = CarregaUnicode(LeBytesArquivo(caminho));
+}
+
+} // namespace niv

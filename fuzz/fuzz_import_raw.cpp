@@ -1,0 +1,8 @@
+// The raw branch of the digital-level import over arbitrary lines.
+
+#include "fuzz_import_common.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
+{
+    return niv::fuzz::importaRamo(dados, tamanho, &niv::TCaderneta::ImportaGSIBruto);
+}

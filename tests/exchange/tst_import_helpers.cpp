@@ -1,0 +1,266 @@
+#include "exchange/delimited_fields.h"
+#include "exchange/digital_level_import.h"
+#include "exchange/gsi_words.h"
+#include "exchange/utf16_text.h"
+#include "fieldbook/errors.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+using namespace niv;
+
+namespace {
+
+QByteArray utf16(const QString &texto, bool grande, bool marca = true)
+{
+    QByteArray bytes;
+    if (marca)
+        bytes = grande ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2);
+    for (QChar c : texto) {
+        const char alto = char(c.unicode() >> 8), baixo = char(c.unicode() & 0xFF);
+        bytes += grande ? alto : baixo;
+        bytes += grande ? baixo : alto;
+    }
+    return bytes;
+}
+
+} // namespace
+
+// The readers of GSI words, delimited fields and UTF-16 text.
+class TestImportHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void valorGSI_data();
+    void valorGSI();
+    void valorGSINaoNumerico_data();
+    void valorGSINaoNumerico();
+    void limpaIdPonto_data();
+    void limpaIdPonto();
+    void separaCampos_data();
+    void separaCampos();
+    void separaCamposLimpaATabela();
+    void arquivoUnicode();
+    void inverteBytes();
+    void carregaUnicode_data();
+    void carregaUnicode();
+    void descargaOitoBits();
+};
+
+void TestImportHelpers::valorGSI_data()
+{
+    QTest::addColumn<QString>("palavra");
+    QTest::addColumn<QString>("valor");
+    QTest::newRow("height, unit 8") << "83..18+12345678 " << "123.4567";
+    QTest::newRow("reading") << "331..8+00152345 " << "1.52345";
+    QTest::newRow("negative") << "331..8-00152345 " << "-1.52345";
+    QTest::newRow("unit 0, thousandths") << "32...0+00025000 " << "25.00000";
+    QTest::newRow("unit 6, ten-thousandths") << "83..16+05000000 " << "500.0000";
+    QTest::newRow("unit 1, bare number") << "83..11+00001234 " << "1234.000";
+    QTest::newRow("unit blank, bare number") << "83..1 +00000012 " << "12.00000";
+    QTest::newRow("largest bare number") << "83..11+99999999 " << "99999999";
+    QTest::newRow("zero") << "331..8+00000000 " << "0.00000";
+    QTest::newRow("no blank after") << "331..8+00100000" << "1.00000";
+    QTest::newRow("blank for sign") << "331..8 00100000 " << "1.00000";
+}
+
+void TestImportHelpers::valorGSI()
+{
+    QFETCH(QString, palavra);
+    QFETCH(QString, valor);
+    QCOMPARE(ValorGSI(palavra), valor);
+}
+
+void TestImportHelpers::valorGSINaoNumerico_data()
+{
+    QTest::addColumn<QString>("palavra");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("letter") << "331..8+0008x654 " << "'+0008x654' is not a valid floating point value";
+    QTest::newRow("comma") << "331..8+0008,654 " << "'+0008,654' is not a valid floating point value";
+    QTest::newRow("cut at the sign") << "331..8+" << "'+' is not a valid floating point value";
+    QTest::newRow("cut before the sign") << "331..8" << "'' is not a valid floating point value";
+    QTest::newRow("empty") << "" << "'' is not a valid floating point value";
+}
+
+void TestImportHelpers::valorGSINaoNumerico()
+{
+    QFETCH(QString, palavra);
+    QFETCH(QString, mensagem);
+    try {
+        ValorGSI(palavra);
+        QFAIL("no error");
+    } catch (const ErroConversao &e) {
+        QCOMPARE(e.mensagem(), mensagem);
+    }
+}
+
+void TestImportHelpers::limpaIdPonto_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("limpo");
+    QTest::newRow("zeros and blank") << "0000A001 " << "A001";
+    QTest::newRow("digits") << "00000012" << "12";
+    QTest::newRow("all zeros") << "00000000 " << "";
+    QTest::newRow("inner zeros stay") << "000A0B00 " << "A0B00";
+    // Zeros go only from the very start; a blank first keeps them.
+    QTest::newRow("blank before zeros") << " 0012   " << "0012";
+    QTest::newRow("zeros then blanks") << "00  P1  " << "P1";
+}
+
+void TestImportHelpers::limpaIdPonto()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, limpo);
+    QCOMPARE(LimpaIdPonto(id), limpo);
+}
+
+void TestImportHelpers::separaCampos_data()
+{
+    QTest::addColumn<QString>("linha");
+    QTest::addColumn<QString>("separador");
+    QTest::addColumn<QStringList>("campos");
+    QTest::newRow("tabs") << "1\tRN1\t1.5\t\tUpright" << "\t"
+                          << QStringList{"1", "RN1", "1.5", "Upright"};
+    QTest::newRow("comma") << "a,b,c" << "\t" << QStringList{"a", "b", "c"};
+    QTest::newRow("semicolon beats comma") << "a,b;c" << "\t" << QStringList{"a,b", "c"};
+    QTest::newRow("tab beats semicolon") << "a;b\tc,d" << "|" << QStringList{"a;b", "c,d"};
+    QTest::newRow("the given one") << "a|b||c" << "|" << QStringList{"a", "b", "c"};
+    QTest::newRow("runs count as one") << ",,a,,,b" << "\t" << QStringList{"a", "b"};
+    QTest::newRow("trimmed line") << "  a , b \t" << "\t" << QStringList{"a , b"};
+    QTest::newRow("comma and blank") << "1, RN1, 2" << "\t" << QStringList{"1", " RN1", " 2"};
+    // A separator left at the end repeats the last field with it attached.
+    QTest::newRow("trailing comma") << "a,b," << "\t" << QStringList{"a", "b", "b,"};
+    QTest::newRow("trailing commas") << "a,b,,;" << "\t" << QStringList{"a,b,,", "a,b,,;"};
+    QTest::newRow("empty") << "" << "\t" << QStringList{""};
+    QTest::newRow("separators only") << ",,," << "\t" << QStringList{",,,"};
+    QStringList muitos;
+    for (int i = 0; i < 25; ++i)
+        muitos.append(QString::number(i));
+    QTest::newRow("fields past the 21st are dropped")
+        << muitos.join(u'\t') << "\t" << muitos.mid(0, 21);
+}
+
+void TestImportHelpers::separaCampos()
+{
+    QFETCH(QString, linha);
+    QFETCH(QString, separador);
+    QFETCH(QStringList, campos);
+    TabelaCampos tabela;
+    tabela.fill(QStringLiteral("antigo"));
+    SeparaCampos(linha, separador[0], tabela);
+    for (size_t k = 0; k < tabela.size(); ++k)
+        QCOMPARE(tabela[k], qsizetype(k) < campos.size() ? campos[qsizetype(k)] : QString());
+}
+
+void TestImportHelpers::separaCamposLimpaATabela()
+{
+    // A short line after a long one: the missing fields read as empty, not
+    // as the former line's.
+    TabelaCampos tabela;
+    SeparaCampos(QStringLiteral("1\tRN1\t1.5\t25\tUpright\t0\tB\t0\t100"), u'\t', tabela);
+    QCOMPARE(tabela[8], QStringLiteral("100"));
+    SeparaCampos(QStringLiteral("2\tP1\t1.2"), u'\t', tabela);
+    QCOMPARE(tabela[2], QStringLiteral("1.2"));
+    QCOMPARE(tabela[4], QString());
+    QCOMPARE(tabela[6], QString());
+    QCOMPARE(tabela[8], QString());
+}
+
+void TestImportHelpers::arquivoUnicode()
+{
+    const struct
+    {
+        QByteArray bytes;
+        bool unicode;
+    } casos[] = {{QByteArray("\xFF\xFE", 2), true},     {QByteArray("\xFE\xFFxy", 4), true},
+                 {QByteArray("\xFF\xFF", 2), false},    {QByteArray("\xFE", 1), false},
+                 {QByteArray("\xEF\xBB\xBFx"), false},  {QByteArray(), false}};
+    for (const auto &caso : casos) {
+        QBuffer buffer;
+        buffer.setData(caso.bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QCOMPARE(ArquivoUnicode(buffer), caso.unicode);
+        // The test reads nothing away.
+        QCOMPARE(buffer.pos(), 0);
+    }
+    QTemporaryDir pasta;
+    QVERIFY(!ArquivoUnicode(pasta.filePath(QStringLiteral("nada.raw"))));
+    QFile arquivo(pasta.filePath(QStringLiteral("be.txt")));
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("\xFE\xFF\x00x", 4);
+    arquivo.close();
+    QVERIFY(ArquivoUnicode(arquivo.fileName()));
+}
+
+void TestImportHelpers::inverteBytes()
+{
+    char16_t texto[] = {0x1234, 0x00FF, 0, 0xABCD};
+    InverteBytes(texto, 4);
+    QCOMPARE(texto[0], char16_t(0x3412));
+    QCOMPARE(texto[1], char16_t(0xFF00));
+    // The zero unit ends the text: it and what follows stay.
+    QCOMPARE(texto[2], char16_t(0));
+    QCOMPARE(texto[3], char16_t(0xABCD));
+    // Never beyond the limit, with no zero unit in sight.
+    char16_t semFim[] = {0x0102, 0x0304, 0x0506};
+    InverteBytes(semFim, 2);
+    QCOMPARE(semFim[1], char16_t(0x0403));
+    QCOMPARE(semFim[2], char16_t(0x0506));
+}
+
+void TestImportHelpers::carregaUnicode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("linhas");
+    const QString texto = QString::fromUtf8("Ação €\r\nΩ-1\n\U0001F600y\rz\r\n");
+    // Characters the 8-bit code page lacks become "?", a surrogate pair one.
+    const QStringList esperadas{QString::fromUtf8("Ação €"), "?-1", "?y", "z"};
+    QTest::newRow("FF FE") << utf16(texto, false) << esperadas;
+    QTest::newRow("FE FF") << utf16(texto, true) << esperadas;
+    QTest::newRow("odd length") << utf16(texto, true) + 'x' << esperadas;
+    QTest::newRow("ends at a zero unit")
+        << utf16(QStringLiteral("ab\ncd") + QChar(0) + QStringLiteral("ef"), false)
+        << QStringList{"ab", "cd"};
+    QTest::newRow("mark only") << QByteArray("\xFF\xFE", 2) << QStringList{};
+    QTest::newRow("mark and half a unit") << QByteArray("\xFE\xFF\x41", 3) << QStringList{};
+    QTest::newRow("no mark: little-endian from the start")
+        << utf16(QStringLiteral("ab\r\nc"), false, false) << QStringList{"ab", "c"};
+    QTest::newRow("nothing") << QByteArray() << QStringList{};
+    QTest::newRow("one byte") << QByteArray("\xFF", 1) << QStringList{};
+}
+
+void TestImportHelpers::carregaUnicode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, linhas);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QStringList lidas{"antes"};
+    CarregaUnicode(buffer, lidas);
+    QCOMPARE(lidas, linhas);
+}
+
+void TestImportHelpers::descargaOitoBits()
+{
+    // Not UTF-16: Windows-1252 lines, split at CR LF, CR or LF.
+    QBuffer buffer;
+    buffer.setData(QByteArray("a\xE7\x80o\r\nb\rc\n\nd\r\n"));
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(CarregaDescarga(buffer),
+             (QStringList{QString::fromUtf8("aç€o"), "b", "c", "", "d"}));
+    QBuffer unicode;
+    unicode.setData(utf16(QStringLiteral("x\r\ny"), true));
+    QVERIFY(unicode.open(QIODevice::ReadOnly));
+    QCOMPARE(CarregaDescarga(unicode), (QStringList{"x", "y"}));
+    try {
+        CarregaDescarga(QStringLiteral("/nonexistent/folder/file.raw"));
+        QFAIL("no error");
+    } catch (const ErroEntradaSaida &e) {
+        QVERIFY(e.mensagem().startsWith(u"Cannot open file"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestImportHelpers)
+#include "tst_import_helpers.moc"

@@ -1,0 +1,314 @@
+#include "app/dictionary.h"
+#include "app/ui/qt_platform.h"
+#include "exchange/stretch_selection.h"
+#include "exchange/ui/stretch_selection_dialog.h"
+#include "fieldbook/field_book.h"
+#include "fieldbook/guarded_call.h"
+#include "support/scripted_platform.h"
+#include "support/test_environment.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QtTest>
+
+using namespace niv;
+
+namespace {
+
+QString inicio(int n)
+{
+    return QStringLiteral("110001+%1 83..18+12345678 ").arg(n, 8, 10, QChar(u'0'));
+}
+
+QString leitura(int n)
+{
+    return QStringLiteral("110002+%1 32...0+00025000 333..8+00100000 ").arg(n, 8, 10, QChar(u'0'));
+}
+
+// The real platform, with the open dialog answered by a path.
+class PlataformaComArquivo : public PlataformaQt
+{
+public:
+    QString arquivo;
+    QStringList erros;
+    bool AbreArquivo(DialogoArquivo &dialogo) override
+    {
+        dialogo.fileName = arquivo;
+        return true;
+    }
+    void ErroAplicacao(const QString &mensagem) override { erros.append(mensagem); }
+};
+
+// Runs `acao` on the stretch dialog once it is up as the modal window.
+void quandoAberto(std::function<void(SelecaoTrechosDialogo &)> acao)
+{
+    QTimer::singleShot(0, [acao] {
+        auto *janela = qobject_cast<SelecaoTrechosDialogo *>(QApplication::activeModalWidget());
+        if (!janela) {
+            // The dialog may not be up yet: try again from the event loop.
+            quandoAberto(acao);
+            return;
+        }
+        acao(*janela);
+    });
+}
+
+} // namespace
+
+// The stretch-selection window driven by real clicks.
+class TestStretchSelectionDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void layoutDaJanela();
+    void botoesSeguemOTrecho();
+    void emEspanhol();
+    void selecaoComOMouse();
+    void fechamentoCancela();
+    void textoLongoChegaAosPoucos();
+    void importacaoComJanelaModal();
+    void fecharJanelaModalCancela();
+
+private:
+    std::unique_ptr<AmbienteTeste> ambiente;
+    std::unique_ptr<PlataformaRoteirizada> plataforma;
+    std::unique_ptr<TCaderneta> c;
+    std::unique_ptr<TForm2> form;
+    QStringList texto;
+};
+
+void TestStretchSelectionDialog::init()
+{
+    ambiente = std::make_unique<AmbienteTeste>();
+    plataforma = std::make_unique<PlataformaRoteirizada>();
+    c = std::make_unique<TCaderneta>(*plataforma);
+    c->NovoNivelamento();
+    form = std::make_unique<TForm2>(*c);
+    // Stretch-start lines at 0, 40 and 90 of 120 lines.
+    texto.clear();
+    for (int i = 0; i < 120; ++i)
+        texto.append(i == 0 || i == 40 || i == 90 ? inicio(i) : leitura(i));
+    form->re2 = texto;
+}
+
+void TestStretchSelectionDialog::cleanup()
+{
+    form.reset();
+    c.reset();
+    plataforma.reset();
+    ambiente.reset();
+}
+
+void TestStretchSelectionDialog::layoutDaJanela()
+{
+    SelecaoTrechosDialogo janela(*form, *plataforma);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QCOMPARE(janela.objectName(), QStringLiteral("Form2"));
+    QCOMPARE(janela.windowTitle(), QStringLiteral("Seleção de Trechos"));
+    QVERIFY(janela.windowState() & Qt::WindowMaximized);
+    QCOMPARE(janela.findChild<QLabel *>("Label1")->text(),
+             QStringLiteral("Selecione o Trecho do Arquivo a Importar"));
+    QVERIFY(!janela.findChild<QPlainTextEdit *>("re3")->isVisible());
+    QPlainTextEdit *re2 = janela.re2();
+    QCOMPARE(re2->objectName(), QStringLiteral("re2"));
+    QVERIFY(re2->isReadOnly());
+    QCOMPARE(re2->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(re2->document()->blockCount(), 120);
+    QCOMPARE(re2->document()->findBlockByNumber(90).text(), inicio(90));
+
+    const QStringList textos{"<- Anterior", "Proximo ->", "Importar BF", "Importar BFFB",
+                             "Importar BFFB -> BF", "Cancelar"};
+    for (int b = 1; b <= 6; ++b) {
+        QCOMPARE(janela.botao(b)->objectName(), QStringLiteral("Button%1").arg(b));
+        QCOMPARE(janela.botao(b)->text(), textos[b - 1]);
+        if (b > 1)
+            QVERIFY(janela.botao(b)->x() > janela.botao(b - 1)->x());
+    }
+    // Tab order: Button3, Button1, Button2, Button4, Button5, Button6.
+    const int ordem[] = {3, 1, 2, 4, 5, 6};
+    for (int k = 0; k + 1 < 6; ++k) {
+        QWidget *proximo = janela.botao(ordem[k])->nextInFocusChain();
+        while (proximo->focusPolicy() == Qt::NoFocus)
+            proximo = proximo->nextInFocusChain();
+        QCOMPARE(proximo, janela.botao(ordem[k + 1]));
+    }
+}
+
+void TestStretchSelectionDialog::botoesSeguemOTrecho()
+{
+    SelecaoTrechosDialogo janela(*form, *plataforma);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QPlainTextEdit *re2 = janela.re2();
+    const QTextDocument *doc = re2->document();
+    // Stretch 1 shown on activation: lines 0 up to the start of line 40.
+    QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 1"));
+    QCOMPARE(re2->textCursor().selectionStart(), 0);
+    QCOMPARE(re2->textCursor().selectionEnd(), doc->findBlockByNumber(40).position());
+    QVERIFY(re2->hasFocus());
+
+    QTest::mouseClick(janela.botao(2), Qt::LeftButton);
+    QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 2"));
+    QCOMPARE(re2->textCursor().selectionStart(), doc->findBlockByNumber(40).position());
+    QCOMPARE(re2->textCursor().selectionEnd(), doc->characterCount() - 1);
+    // The stretch scrolled into view.
+    QCOMPARE(re2->verticalScrollBar()->value(),
+             std::min(40, re2->verticalScrollBar()->maximum()));
+    QVERIFY(re2->verticalScrollBar()->value() > 0);
+
+    QTest::mouseClick(janela.botao(2), Qt::LeftButton);
+    QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 2"));
+    QTest::mouseClick(janela.botao(1), Qt::LeftButton);
+    QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 1"));
+    QCOMPARE(re2->verticalScrollBar()->value(), 0);
+    QTest::mouseClick(janela.botao(2), Qt::LeftButton);
+
+    QTest::mouseClick(janela.botao(4), Qt::LeftButton);
+    QVERIFY(!janela.isVisible());
+    QCOMPARE(janela.result(), int(QDialog::Accepted));
+    QCOMPARE(form->re2, texto.mid(40));
+    QCOMPARE(c->TipoImportacao, 1);
+    QCOMPARE(c->edit3.text, QStringLiteral("Trecho 2"));
+    QCOMPARE(c->ImportacaoCancelada, 0);
+}
+
+void TestStretchSelectionDialog::emEspanhol()
+{
+    Dicionario::global().DefineIdioma(Dicionario::Espanhol);
+    SelecaoTrechosDialogo janela(*form, *plataforma);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QCOMPARE(janela.windowTitle(), QStringLiteral("Selección de Tramos"));
+    QCOMPARE(janela.botao(2)->text(), QStringLiteral("Próximo ->"));
+    QCOMPARE(janela.findChild<QLabel *>("Label1")->text(),
+             QStringLiteral("Seleccione el Tramo del Archivo a Importar"));
+    QCOMPARE(janela.label2()->text(), QStringLiteral("Tramo 1"));
+    QTest::mouseClick(janela.botao(2), Qt::LeftButton);
+    QCOMPARE(janela.label2()->text(), QStringLiteral("Tramo 2"));
+    // The viewer shows the file as it is.
+    QCOMPARE(janela.re2()->document()->findBlockByNumber(0).text(), inicio(0));
+}
+
+void TestStretchSelectionDialog::selecaoComOMouse()
+{
+    // What the user selects is what is copied: lines 10 to 12.
+    SelecaoTrechosDialogo janela(*form, *plataforma);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QPlainTextEdit *re2 = janela.re2();
+    const QTextDocument *doc = re2->document();
+    const QPoint inicioLinha10 =
+        re2->cursorRect(QTextCursor(doc->findBlockByNumber(10))).center() + QPoint(2, 0);
+    re2->verticalScrollBar()->setValue(0);
+    QTextCursor c12(doc->findBlockByNumber(12));
+    c12.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 5);
+    const QPoint linha12 = re2->cursorRect(c12).center();
+    // A click at line 10 and a shift-click in line 12.
+    QTest::mouseClick(re2->viewport(), Qt::LeftButton, {}, inicioLinha10);
+    QTest::mouseClick(re2->viewport(), Qt::LeftButton, Qt::ShiftModifier, linha12);
+    QVERIFY(re2->textCursor().hasSelection());
+    QTest::mouseClick(janela.botao(3), Qt::LeftButton);
+    QCOMPARE(form->re2, texto.mid(10, 3));
+}
+
+void TestStretchSelectionDialog::fechamentoCancela()
+{
+    form->Button5.enabled = false;
+    SelecaoTrechosDialogo janela(*form, *plataforma);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QVERIFY(!janela.botao(5)->isEnabled());
+    QVERIFY(janela.botao(4)->isEnabled());
+    QTest::mouseClick(janela.botao(2), Qt::LeftButton);
+    QVERIFY(janela.close());
+    QCOMPARE(janela.result(), int(QDialog::Rejected));
+    QCOMPARE(c->ImportacaoCancelada, 1);
+    QCOMPARE(c->TipoImportacao, -1);
+    QCOMPARE(form->re2, texto);
+    QCOMPARE(c->edit3.text, QString());
+}
+
+void TestStretchSelectionDialog::textoLongoChegaAosPoucos()
+{
+    // 30,000 lines with stretch-start lines at 0, 20,000 and 29,000: the
+    // window is up before the viewer holds them all, and the stretch chosen
+    // meanwhile is shown and scrolled to once its lines are in.
+    texto.clear();
+    for (int i = 0; i < 30000; ++i)
+        texto.append(i == 0 || i == 20000 || i == 29000 ? inicio(i) : leitura(i));
+    form->re2 = texto;
+    SelecaoTrechosDialogo janela(*form, *plataforma);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QVERIFY(janela.linhasCarregadas() < texto.size());
+    QTest::mouseClick(janela.botao(2), Qt::LeftButton);
+    QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 2"));
+    QPlainTextEdit *re2 = janela.re2();
+    QTRY_COMPARE(janela.linhasCarregadas(), texto.size());
+    QCOMPARE(re2->document()->blockCount(), 30000);
+    QCOMPARE(re2->textCursor().selectionStart(), re2->document()->findBlockByNumber(20000).position());
+    QCOMPARE(re2->textCursor().selectionEnd(), re2->document()->characterCount() - 1);
+    QCOMPARE(re2->verticalScrollBar()->value(), 20000);
+    // The buttons never waited for the viewer.
+    QTest::mouseClick(janela.botao(3), Qt::LeftButton);
+    QCOMPARE(form->re2, texto.mid(20000));
+}
+
+void TestStretchSelectionDialog::importacaoComJanelaModal()
+{
+    PlataformaComArquivo real;
+    real.arquivo = QStringLiteral(NIV_TEST_DATA "/import/re_vante.raw");
+    TCaderneta livro(real);
+    livro.NovoNivelamento();
+    bool bffbAtivo = false;
+    quandoAberto([&](SelecaoTrechosDialogo &janela) {
+        bffbAtivo = janela.botao(4)->isEnabled();
+        QTest::mouseClick(janela.botao(2), Qt::LeftButton);
+        QTest::mouseClick(janela.botao(3), Qt::LeftButton);
+    });
+    QVERIFY(ExecutaEvento(real, [&] { livro.arquivoraw1click(); }));
+    QVERIFY(real.erros.isEmpty());
+    QVERIFY(bffbAtivo);
+    QVERIFY(livro.NomeArquivo.endsWith(u"/import/re_vante_Trecho 2.niv"));
+    QCOMPARE(livro.sg1.Cells(col::NomeMira, 1), QStringLiteral("RN2"));
+    QCOMPARE(livro.sg1.Cells(col::MiraVante, 3), QStringLiteral("1.00000"));
+
+    // A text export: the double-method buttons are off.
+    real.arquivo = QStringLiteral(NIV_TEST_DATA "/import/sprinter.txt");
+    bool bffbTexto = true, bffbBfTexto = true;
+    quandoAberto([&](SelecaoTrechosDialogo &janela) {
+        bffbTexto = janela.botao(4)->isEnabled();
+        bffbBfTexto = janela.botao(5)->isEnabled();
+        QTest::mouseClick(janela.botao(3), Qt::LeftButton);
+    });
+    QVERIFY(ExecutaEvento(real, [&] { livro.arquivoraw1click(); }));
+    QVERIFY(!bffbTexto);
+    QVERIFY(!bffbBfTexto);
+    QCOMPARE(livro.sg1.Cells(col::NomeMira, 1), QStringLiteral("RN1"));
+}
+
+void TestStretchSelectionDialog::fecharJanelaModalCancela()
+{
+    PlataformaComArquivo real;
+    real.arquivo = QStringLiteral(NIV_TEST_DATA "/import/bffb.raw");
+    TCaderneta livro(real);
+    livro.NovoNivelamento();
+    quandoAberto([](SelecaoTrechosDialogo &janela) { janela.close(); });
+    QVERIFY(ExecutaEvento(real, [&] { livro.arquivoraw1click(); }));
+    QCOMPARE(livro.ImportacaoCancelada, 0);
+    QCOMPARE(livro.sg1.RowCount(), 3);
+    QCOMPARE(livro.NomeArquivo, QStringLiteral("semnome.niv"));
+    QCOMPARE(livro.edit3.text, QString());
+}
+
+QTEST_MAIN(TestStretchSelectionDialog)
+#include "tst_stretch_selection_dialog.moc"
