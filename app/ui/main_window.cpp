@@ -588,6 +588,7 @@ void Tnivelquelvar::ligaMenus()
         {"salvarcomo1", &TCaderneta::salvarcomo1click},
         {"sair1", &TCaderneta::sair1click},
         {"cabealho1", &TCaderneta::cabealho1click},
+        {"arquivoraw1", &TCaderneta::arquivoraw1click},
         {"ap1", &TCaderneta::ap1click},
         {"il1", &TCaderneta::il1click},
         {"copiar2", &TCaderneta::copiar2click},

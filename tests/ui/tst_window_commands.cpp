@@ -28,6 +28,7 @@ private slots:
     void caixaDeFecharSemAlteracoesFecha();
     void novoDescartaOLivro();
     void salvarComoEAbrir();
+    void importarPerguntaAntes();
     void estacoesPelaCaixa();
     void apagarEstaca();
 
@@ -150,6 +151,17 @@ void TestWindowCommands::salvarComoEAbrir()
     QCOMPARE(m->headerData(2, Qt::Vertical).toString(), QStringLiteral("VANTE"));
     QVERIFY(!w<QWidget>("rg1")->isEnabled());
     QVERIFY(perguntas.isEmpty());
+}
+
+void TestWindowCommands::importarPerguntaAntes()
+{
+    c().edit1.text = QStringLiteral("Prefeitura");
+    c().Salvo = false;
+    janela->Sincroniza();
+    respostas = {QMessageBox::Cancel};
+    w<QAction>("arquivoraw1")->trigger();
+    QCOMPARE(perguntas, QStringList{QStringLiteral("Deseja Salvar as Alterações?")});
+    QCOMPARE(w<QLineEdit>("edit1")->text(), QStringLiteral("Prefeitura"));
 }
 
 void TestWindowCommands::estacoesPelaCaixa()
