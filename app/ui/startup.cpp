@@ -1,6 +1,7 @@
 #include "app/ui/startup.h"
 
 #include "app/dictionary.h"
+#include "app/file_dialog_texts.h"
 #include "app/settings_files.h"
 #include "app/ui/history_window.h"
 #include "app/ui/main_window.h"
@@ -40,6 +41,7 @@ int ProgramaPrincipal(int argc, char **argv)
         Dicionario::global().DefineIdioma(idioma);
         TraduzJanela(&nivelquelvar, QStringLiteral("Tnivelquelvar"));
         TraduzJanela(nivelquelvar.Estadia(), QStringLiteral("Testadia"));
+        TraduzDialogosArquivo(c);
         nivelquelvar.Executa([&] { c.dictionary1localechange(); });
     }
 
