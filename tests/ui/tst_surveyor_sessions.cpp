@@ -11,7 +11,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -35,6 +37,9 @@ private slots:
     void tresFiosNumaCorrida();
     void reVanteVanteReDigitada();
     void secoesDigitadasSalvasEReabertas();
+    void nadaSePerdeSemQuerer_data();
+    void nadaSePerdeSemQuerer();
+    void salvarEmPastaInexistente();
 
 private:
     std::unique_ptr<AmbienteTeste> ambiente;
@@ -43,6 +48,7 @@ private:
     QStringList perguntas;
     QList<QMessageBox::StandardButton> respostas;
     QList<std::optional<QString>> arquivos;
+    QStringList dialogos; // "abrir" or "salvar", as the file dialogs came up
 
     TCaderneta &c() { return janela->caderneta(); }
     template <typename W>
@@ -86,6 +92,8 @@ private:
     void escolheEstaca(const QString &nome);
     // The section in sg2 as rows of its cells 0 to 6, 11 and 12.
     QList<QStringList> secao() const;
+    // A few rows typed into a new book, in levelling or cross-section mode.
+    void digitaUmPouco(bool secoes);
     // The cursor of a grid as (column, row).
     QPoint cursor(const Grade &g) const { return QPoint(g.Col(), g.Row()); }
 };
@@ -97,6 +105,7 @@ void TestSurveyorSessions::init()
     perguntas.clear();
     respostas.clear();
     arquivos.clear();
+    dialogos.clear();
     janela = std::make_unique<Tnivelquelvar>();
     PlataformaQt &p = janela->plataforma();
     p.mostraMensagem = [this](QMessageBox::Icon, const QString &, const QString &texto) {
@@ -106,7 +115,8 @@ void TestSurveyorSessions::init()
         perguntas.append(texto);
         return respostas.isEmpty() ? QMessageBox::Cancel : respostas.takeFirst();
     };
-    p.escolheArquivo = [this](const DialogoArquivo &, bool) -> std::optional<QString> {
+    p.escolheArquivo = [this](const DialogoArquivo &, bool salvar) -> std::optional<QString> {
+        dialogos.append(salvar ? QStringLiteral("salvar") : QStringLiteral("abrir"));
         return arquivos.isEmpty() ? std::nullopt : arquivos.takeFirst();
     };
     janela->show();
@@ -169,6 +179,25 @@ QList<QStringList> TestSurveyorSessions::secao() const
         linhas.append(linha);
     }
     return linhas;
+}
+
+void TestSurveyorSessions::digitaUmPouco(bool secoes)
+{
+    if (secoes) {
+        clica(w<QRadioButton>("rg1item2"));
+        escolheEstaca(QStringLiteral("1"));
+        digitaNoTeclado(QStringLiteral("100\r"));
+        QTRY_COMPARE(QApplication::focusWidget(), grade("sg2")->editor());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        digitaNoTeclado(QStringLiteral("100\r"));
+        digita(QStringLiteral("EIXO\r"));
+        digitaNoTeclado(QStringLiteral("1.5\r"));
+    } else {
+        clicaCelula("sg1", 1, 2);
+        digita(QStringLiteral("RN1\r"));
+        digitaNoTeclado(QStringLiteral("1.5\r"));
+    }
+    QVERIFY(!c().Salvo);
 }
 
 void TestSurveyorSessions::digita(const QString &texto)
@@ -528,6 +557,96 @@ void TestSurveyorSessions::secoesDigitadasSalvasEReabertas()
     QCOMPARE(secao(), estaca2);
     QCOMPARE(edit6->text(), QStringLiteral("101.00000"));
     QVERIFY(mensagens.isEmpty());
+}
+
+// Every command that would put the book away asks first; Cancel, and a
+// save dialog cancelled after Yes, keep the book and the window as they were.
+void TestSurveyorSessions::nadaSePerdeSemQuerer_data()
+{
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<bool>("secoes");
+    QTest::addColumn<QMessageBox::StandardButton>("resposta");
+    for (const char *comando : {"novo1", "abrir1", "fechar a janela"}) {
+        QTest::addRow("%s, Cancel", comando) << comando << false << QMessageBox::Cancel;
+        QTest::addRow("%s, Yes, save dialog cancelled", comando) << comando << false << QMessageBox::Yes;
+    }
+    QTest::addRow("cross-sections, closing, Yes, save dialog cancelled")
+        << "fechar a janela" << true << QMessageBox::Yes;
+    QTest::addRow("cross-sections, novo1, Cancel") << "novo1" << true << QMessageBox::Cancel;
+}
+
+void TestSurveyorSessions::nadaSePerdeSemQuerer()
+{
+    QFETCH(QString, comando);
+    QFETCH(bool, secoes);
+    QFETCH(QMessageBox::StandardButton, resposta);
+    // A cross-section book's store writes the new book in the current folder.
+    const QString pastaAnterior = QDir::currentPath();
+    QDir::setCurrent(ambiente->pasta());
+    auto volta = qScopeGuard([&] { QDir::setCurrent(pastaAnterior); });
+
+    digitaUmPouco(secoes);
+    const Grade &grade = secoes ? c().sg2 : c().sg1;
+    const QString titulo = janela->windowTitle();
+    const QString leitura = grade.Cells(col::MiraRe, 2);
+    QCOMPARE(leitura, QStringLiteral("1.50000"));
+
+    respostas = {resposta};
+    if (comando == u"fechar a janela")
+        QVERIFY(!janela->close());
+    else
+        w<QAction>(comando.toLatin1().constData())->trigger();
+
+    QCOMPARE(perguntas, QStringList{QStringLiteral("Deseja Salvar as Alterações?")});
+    // Yes on a new book asks for its name; nothing else is asked for.
+    QCOMPARE(dialogos, resposta == QMessageBox::Yes ? QStringList{QStringLiteral("salvar")} : QStringList{});
+    QVERIFY(janela->isVisible());
+    QVERIFY(!c().Salvo);
+    QCOMPARE(janela->windowTitle(), titulo);
+    QCOMPARE(grade.Cells(col::MiraRe, 2), leitura);
+    QCOMPARE(grade.Cells(col::Visada, 2), QStringLiteral("RÉ"));
+    if (secoes) {
+        QCOMPARE(c().EstacaAtual, QStringLiteral("1"));
+        QCOMPARE(w<QLineEdit>("edit6")->text(), QStringLiteral("100.00000"));
+        // Switching away and back still gives the section once.
+        escolheEstaca(QStringLiteral("2"));
+        escolheEstaca(QStringLiteral("1"));
+        QCOMPARE(c().sg2.Cells(col::MiraRe, 2), leitura);
+        QCOMPARE(w<QComboBox>("lista")->count(), 1);
+        for (int r = 1; r < c().sg1.RowCount(); ++r)
+            QVERIFY(c().sg1.Cells(col::Visada, r) != u"ESTACA");
+    }
+    QVERIFY(mensagens.isEmpty());
+
+    // The question comes back for the next command.
+    perguntas.clear();
+    respostas = {QMessageBox::No};
+    QVERIFY(janela->close());
+    QCOMPARE(perguntas, QStringList{QStringLiteral("Deseja Salvar as Alterações?")});
+}
+
+// A book saved where it cannot be written stays unsaved, under its name.
+void TestSurveyorSessions::salvarEmPastaInexistente()
+{
+    digitaUmPouco(false);
+    arquivos = {ambiente->arquivo(QStringLiteral("nao/existe/rua.niv"))};
+    w<QAction>("fechar1")->trigger();
+    QCOMPARE(mensagens.size(), 1);
+    QVERIFY2(mensagens.first().contains(QStringLiteral("nao/existe/rua.niv")), qPrintable(mensagens.first()));
+    QVERIFY(!c().Salvo);
+    QCOMPARE(janela->windowTitle(), QStringLiteral("Nivelamento Geométrico - semnome.niv"));
+    QVERIFY(!QFileInfo::exists(ambiente->arquivo(QStringLiteral("nao"))));
+    // The book is still there, and closing still asks.
+    QCOMPARE(c().sg1.Cells(col::MiraRe, 2), QStringLiteral("1.50000"));
+    respostas = {QMessageBox::Cancel};
+    QVERIFY(!janela->close());
+    QCOMPARE(perguntas, QStringList{QStringLiteral("Deseja Salvar as Alterações?")});
+    // Yes there, with a folder that exists, saves it.
+    const QString arquivo = ambiente->arquivo(QStringLiteral("rua.niv"));
+    arquivos = {arquivo};
+    respostas = {QMessageBox::Yes};
+    QVERIFY(janela->close());
+    QVERIFY(QFileInfo::exists(arquivo));
 }
 
 QTEST_MAIN(TestSurveyorSessions)
