@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
@@ -40,6 +41,7 @@ private slots:
     void nadaSePerdeSemQuerer_data();
     void nadaSePerdeSemQuerer();
     void salvarEmPastaInexistente();
+    void linhasPelaAreaDeTransferencia();
 
 private:
     std::unique_ptr<AmbienteTeste> ambiente;
@@ -92,6 +94,8 @@ private:
     void escolheEstaca(const QString &nome);
     // The section in sg2 as rows of its cells 0 to 6, 11 and 12.
     QList<QStringList> secao() const;
+    // Right-clicks a cell and picks an item of the popup that opens.
+    void menuDaCelula(const char *nome, int coluna, int linha, const char *item);
     // A few rows typed into a new book, in levelling or cross-section mode.
     void digitaUmPouco(bool secoes);
     // The cursor of a grid as (column, row).
@@ -179,6 +183,36 @@ QList<QStringList> TestSurveyorSessions::secao() const
         linhas.append(linha);
     }
     return linhas;
+}
+
+void TestSurveyorSessions::menuDaCelula(const char *nome, int coluna, int linha, const char *item)
+{
+    VisaoGrade *v = grade(nome);
+    auto *popup = janela->findChild<QMenu *>(QString::fromLatin1(v == grade("sg1") ? "pm1" : "pm2"));
+    auto *acao = w<QAction>(item);
+    bool escolhido = false;
+    auto *temporizador = new QTimer(janela.get());
+    temporizador->setInterval(5);
+    connect(temporizador, &QTimer::timeout, janela.get(), [=, &escolhido] {
+        if (!popup->isVisible())
+            return;
+        temporizador->stop();
+        temporizador->deleteLater();
+        escolhido = true;
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(acao).center());
+        if (popup->isVisible())
+            popup->close();
+    });
+    temporizador->start();
+    const QPoint centro = v->visualRect(v->modelo()->Indice(coluna, linha)).center();
+    QTest::mouseMove(v->viewport(), centro);
+    QTest::mouseClick(v->viewport(), Qt::RightButton, {}, centro);
+    if (!escolhido) {
+        // The platform sends no context event of its own for the press.
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, centro, v->viewport()->mapToGlobal(centro));
+        QApplication::sendEvent(v->viewport(), &menu);
+    }
+    QVERIFY(escolhido);
 }
 
 void TestSurveyorSessions::digitaUmPouco(bool secoes)
@@ -647,6 +681,97 @@ void TestSurveyorSessions::salvarEmPastaInexistente()
     respostas = {QMessageBox::Yes};
     QVERIFY(janela->close());
     QVERIFY(QFileInfo::exists(arquivo));
+}
+
+// Rows through the system clipboard, within a grid and from one grid to the
+// other, the stadia threads of the hidden columns with them.
+void TestSurveyorSessions::linhasPelaAreaDeTransferencia()
+{
+    QClipboard *area = QGuiApplication::clipboard();
+    arquivos = {QStringLiteral(NIV_TEST_DATA "/niv/re_vante.niv")};
+    w<QAction>("abrir1")->trigger();
+    VisaoGrade *sg1 = grade("sg1");
+    QCOMPARE(c().sg1.RowCount(), 7);
+    const QStringList fios{c().sg1.Cells(11, 2), c().sg1.Cells(12, 2)};
+    QCOMPARE(fios, (QStringList{QStringLiteral("1.75000"), QStringLiteral("1.25000")}));
+
+    // Ctrl+C while typing in a cell takes its whole row.
+    clicaCelula("sg1", 10, 4);
+    QCOMPARE(QApplication::focusWidget(), sg1->editor());
+    QTest::keyClick(sg1->editor(), Qt::Key_C, Qt::ControlModifier);
+    QString linha4;
+    for (int k = 0; k < 13; ++k)
+        linha4 += c().sg1.Cells(k, 4) + u'\t';
+    QCOMPARE(area->text(), linha4 + QStringLiteral("\r\n"));
+    QVERIFY(linha4.startsWith(QStringLiteral("VANTE\tPoço de visita\t\t\t1.20000\t")));
+    QVERIFY(linha4.endsWith(QStringLiteral("\t1.45000\t0.95000\t")));
+
+    // Rows 2 to 4 chosen with Shift+clicks, copied, and pasted over a row
+    // appended at the end: the rows below come with them.
+    auto centro = [sg1](int coluna, int linha) {
+        return sg1->visualRect(sg1->modelo()->Indice(coluna, linha)).center();
+    };
+    QTest::mouseClick(sg1->viewport(), Qt::LeftButton, Qt::ShiftModifier, centro(2, 2));
+    QTest::mouseClick(sg1->viewport(), Qt::LeftButton, Qt::ShiftModifier, centro(2, 4));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList copiadas = area->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(copiadas.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QStringList campos = copiadas[i].split(u'\t');
+        QCOMPARE(campos.size(), 14);
+        QCOMPARE(campos.mid(11, 2), (QStringList{c().sg1.Cells(11, i + 2), c().sg1.Cells(12, i + 2)}));
+    }
+    QTest::mouseClick(sg1->viewport(), Qt::LeftButton, {}, centro(1, 6));
+    QTRY_COMPARE(QApplication::focusWidget(), sg1->editor());
+    QTest::keyClick(sg1->editor(), Qt::Key_Insert);
+    QCOMPARE(cursor(c().sg1), QPoint(1, 7));
+    QTest::keyClick(sg1->editor(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(c().sg1.RowCount(), 10);
+    // Every column as copied but the computed ones (6 to 9).
+    for (int r = 7; r <= 9; ++r)
+        for (int k : {0, 1, 2, 3, 4, 5, 10, 11, 12})
+            QCOMPARE(c().sg1.Cells(k, r), c().sg1.Cells(k, r - 5));
+    QCOMPARE(c().sg1.Cells(11, 9), QStringLiteral("1.45000"));
+    // Computed with the book: on from 500.5 by the pasted set-up.
+    QCOMPARE(mostrado("sg1", 7, 8), QStringLiteral("500.56790"));
+    QCOMPARE(mostrado("sg1", 7, 9), QStringLiteral("500.80000"));
+    QCOMPARE(mostrado("sg1", 6, 9), QStringLiteral("350.00"));
+    QCOMPARE(sg1->modelo()->columnCount(), 10);
+    // The cursor stands in a shown column, ready for typing.
+    QVERIFY(c().sg1.Col() <= col::Observacoes);
+    QCOMPARE(QApplication::focusWidget(), sg1->editor());
+    QVERIFY(!c().Salvo);
+
+    // Selecionar Tudo, then Copiar: one line a data row.
+    menuDaCelula("sg1", 2, 3, "selecionartudo1");
+    menuDaCelula("sg1", 2, 3, "copiar2");
+    const QStringList todas = area->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(todas.size(), 9);
+    QVERIFY(todas.first().startsWith(QStringLiteral("INÍCIO\tRN-1\t")));
+    QVERIFY(area->text().endsWith(QStringLiteral("\r\n")));
+
+    // Into the cross-section grid of a new book: each field keeps its
+    // column, the threads too.
+    respostas = {QMessageBox::No};
+    w<QAction>("novo1")->trigger();
+    clica(w<QRadioButton>("rg1item2"));
+    escolheEstaca(QStringLiteral("0"));
+    VisaoGrade *sg2 = grade("sg2");
+    QTest::mouseClick(sg2->viewport(), Qt::LeftButton, {},
+                      sg2->visualRect(sg2->modelo()->Indice(1, 1)).center());
+    QTRY_COMPARE(QApplication::focusWidget(), sg2->editor());
+    QTest::keyClick(sg2->editor(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(c().sg2.RowCount(), 10);
+    QCOMPARE(sg2->modelo()->columnCount(), 6);
+    QCOMPARE(mostrado("sg2", 1, 3), QStringLiteral("Meio-fio"));
+    QCOMPARE(c().sg2.Cells(11, 3), QStringLiteral("1.53210"));
+    QCOMPARE(c().sg2.Cells(12, 4), QStringLiteral("0.95000"));
+    // The levelling progressive lands in the section's altitude column,
+    // whence the section is computed.
+    QCOMPARE(mostrado("sg2", 6, 1), QStringLiteral("0.00000"));
+    QCOMPARE(mostrado("sg2", 6, 4), QStringLiteral("0.30000"));
+    QVERIFY(c().sg2.Col() <= 6);
+    QVERIFY(mensagens.isEmpty());
 }
 
 QTEST_MAIN(TestSurveyorSessions)
