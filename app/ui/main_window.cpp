@@ -724,6 +724,10 @@ bool Tnivelquelvar::teclaDeControle(QWidget *controle, QKeyEvent *evento)
         rotina = &TCaderneta::edit6keypress;
     else if (nome == u"cb1")
         rotina = &TCaderneta::cb1keypress;
+    else if (nome == u"edit4")
+        rotina = &TCaderneta::edit4keypress;
+    else if (nome == u"edit10")
+        rotina = &TCaderneta::edit10keypress;
     if (rotina && !Executa([&] { (c.*rotina)(caractere); }))
         return true;
     if (nome == u"lista" && (!Executa([&] { c.listakeypress(caractere); }) || caractere.isNull()))

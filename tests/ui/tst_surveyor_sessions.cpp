@@ -1,4 +1,5 @@
 #include "app/ui/main_window.h"
+#include "exchange/ui/stretch_selection_dialog.h"
 #include "fieldbook/stadia_dialog.h"
 #include "fieldbook/ui/align_edit.h"
 #include "fieldbook/ui/grid_model.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
@@ -41,7 +43,10 @@ private slots:
     void nadaSePerdeSemQuerer_data();
     void nadaSePerdeSemQuerer();
     void salvarEmPastaInexistente();
+    void fechamentoEOpcoesContamComoAlteracao_data();
+    void fechamentoEOpcoesContamComoAlteracao();
     void linhasPelaAreaDeTransferencia();
+    void importaArquivoDoNivel();
 
 private:
     std::unique_ptr<AmbienteTeste> ambiente;
@@ -683,6 +688,41 @@ void TestSurveyorSessions::salvarEmPastaInexistente()
     QVERIFY(QFileInfo::exists(arquivo));
 }
 
+// The closing altitude and the options are stored with the book: changing
+// them after it was opened is a change to save.
+void TestSurveyorSessions::fechamentoEOpcoesContamComoAlteracao_data()
+{
+    QTest::addColumn<QString>("controle");
+    QTest::newRow("closing altitude typed") << "edit4";
+    QTest::newRow("distribute the error clicked") << "cb1";
+    QTest::newRow("intermediate progressives clicked") << "cb2";
+    QTest::newRow("station names clicked") << "cb3";
+    QTest::newRow("three threads clicked") << "cbest";
+}
+
+void TestSurveyorSessions::fechamentoEOpcoesContamComoAlteracao()
+{
+    QFETCH(QString, controle);
+    arquivos = {QStringLiteral(NIV_TEST_DATA "/niv/re_vante.niv")};
+    w<QAction>("abrir1")->trigger();
+    QVERIFY(c().Salvo);
+    if (controle == u"edit4") {
+        auto *edit4 = w<TAlignEdit>("edit4");
+        QCOMPARE(edit4->text(), QStringLiteral("500.51"));
+        QTest::mouseClick(edit4, Qt::LeftButton);
+        QTRY_VERIFY(edit4->hasFocus());
+        QTest::keyClick(edit4, Qt::Key_A, Qt::ControlModifier);
+        digitaNoTeclado(QStringLiteral("500.52\r"));
+        QTRY_VERIFY(!edit4->hasFocus());
+        QCOMPARE(rotulo("label7"), QStringLiteral("Erro:   20.00 mm."));
+    } else {
+        clica(w<QCheckBox>(controle.toLatin1().constData()));
+    }
+    respostas = {QMessageBox::Cancel};
+    QVERIFY(!janela->close());
+    QCOMPARE(perguntas, QStringList{QStringLiteral("Deseja Salvar as Alterações?")});
+}
+
 // Rows through the system clipboard, within a grid and from one grid to the
 // other, the stadia threads of the hidden columns with them.
 void TestSurveyorSessions::linhasPelaAreaDeTransferencia()
@@ -772,6 +812,56 @@ void TestSurveyorSessions::linhasPelaAreaDeTransferencia()
     QCOMPARE(mostrado("sg2", 6, 4), QStringLiteral("0.30000"));
     QVERIFY(c().sg2.Col() <= 6);
     QVERIFY(mensagens.isEmpty());
+}
+
+// A download file imported through the menu: the open dialog names it, the
+// stretch dialog comes up on screen and "Importar BF" takes the stretch.
+void TestSurveyorSessions::importaArquivoDoNivel()
+{
+    const QString arquivo = QStringLiteral(NIV_TEST_DATA "/import/sprinter.gsi2");
+    arquivos = {arquivo};
+    QString trechoMostrado;
+    bool importado = false;
+    auto *temporizador = new QTimer(janela.get());
+    temporizador->setInterval(5);
+    connect(temporizador, &QTimer::timeout, janela.get(), [&, temporizador] {
+        auto *dialogo = qobject_cast<SelecaoTrechosDialogo *>(QApplication::activeModalWidget());
+        if (!dialogo || !dialogo->isVisible())
+            return;
+        temporizador->stop();
+        temporizador->deleteLater();
+        trechoMostrado = dialogo->label2()->text();
+        QTest::mouseClick(dialogo->botao(3), Qt::LeftButton);
+        importado = !dialogo->isVisible();
+        if (!importado)
+            dialogo->reject();
+    });
+    temporizador->start();
+    w<QAction>("arquivoraw1")->trigger();
+    QVERIFY(importado);
+    QCOMPARE(trechoMostrado, QStringLiteral("Trecho 1"));
+    QCOMPARE(dialogos, QStringList{QStringLiteral("abrir")});
+    QVERIFY(mensagens.isEmpty());
+
+    const QString nome = arquivo.left(arquivo.size() - 4) + QStringLiteral("_Trecho 1.niv");
+    QCOMPARE(janela->windowTitle(), QStringLiteral("Nivelamento Geométrico - ") + nome);
+    QCOMPARE(w<QLineEdit>("edit3")->text(), QStringLiteral("Trecho 1"));
+    QVERIFY(w<QRadioButton>("rg1item0")->isChecked());
+    VisaoGrade *sg1 = grade("sg1");
+    const QStringList tipos{QStringLiteral("INÍCIO"), QStringLiteral("RÉ"), QStringLiteral("VANTE"),
+                            QStringLiteral("RÉ"), QStringLiteral("INTERM"), QStringLiteral("VANTE"), QString()};
+    QCOMPARE(sg1->modelo()->rowCount(), tipos.size());
+    for (int linha = 1; linha <= tipos.size(); ++linha)
+        QCOMPARE(sg1->modelo()->headerData(linha - 1, Qt::Vertical).toString(), tipos[linha - 1]);
+    QCOMPARE(mostrado("sg1", 1, 1), QStringLiteral("RN1"));
+    QCOMPARE(mostrado("sg1", 7, 1), QStringLiteral("123.4567"));
+    QCOMPARE(mostrado("sg1", 4, 3), QStringLiteral("0.87650"));
+    QCOMPARE(mostrado("sg1", 5, 3), QStringLiteral("25.10"));
+    // The imported run is computed at once.
+    QCOMPARE(mostrado("sg1", 7, 3), QStringLiteral("124.10365"));
+    QCOMPARE(mostrado("sg1", 7, 5), QStringLiteral("123.53580"));
+    QCOMPARE(mostrado("sg1", 7, 6), QStringLiteral("124.43575"));
+    QCOMPARE(rotulo("label6"), QStringLiteral("Comprimento:   110.10 m."));
 }
 
 QTEST_MAIN(TestSurveyorSessions)
