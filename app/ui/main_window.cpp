@@ -854,6 +854,14 @@ void Tnivelquelvar::Sincroniza()
     m_sg2->Sincroniza();
     m_modelo3->Atualiza();
 
+    // A control disabled or hidden under the focus (the mode buttons once a
+    // book is opened) leaves the window without one: the grid in view takes
+    // it, so that typing goes on there.
+    if (m_mostrada && !focusWidget()) {
+        if (VisaoGrade *grade = m_sg1->isVisible() ? m_sg1 : m_sg2->isVisible() ? m_sg2 : nullptr)
+            grade->setFocus(Qt::OtherFocusReason);
+    }
+
     m_sincronizando = false;
 }
 
