@@ -85,12 +85,12 @@ private:
     // dialog still up afterwards is closed, so that a failed check inside
     // ends the test instead of leaving it waiting.
     void quandoEstadiaAbrir(std::function<void(JanelaEstadia *)> acao, bool *aberto);
-    // When a modal dialog closes, the window system hands the activation
-    // back to the main window; the offscreen platform leaves no window
-    // active, so the test does what the system would.
+    // When a modal dialog or a popup closes, the window system hands the
+    // activation back to the main window; the offscreen platform may leave
+    // no window active, so the test does what the system would.
     void reativaJanela()
     {
-        if (!QApplication::activeWindow()) {
+        if (QApplication::activeWindow() != janela.get()) {
             janela->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(janela.get()));
         }
@@ -218,6 +218,8 @@ void TestSurveyorSessions::menuDaCelula(const char *nome, int coluna, int linha,
         QApplication::sendEvent(v->viewport(), &menu);
     }
     QVERIFY(escolhido);
+    QTRY_VERIFY(!popup->isVisible());
+    reativaJanela();
 }
 
 void TestSurveyorSessions::digitaUmPouco(bool secoes)
