@@ -770,6 +770,7 @@ void Tnivelquelvar::Sincroniza()
         return;
     const TCaderneta &c = *m_caderneta;
     m_sincronizando = true;
+    const QWidget *focoAntes = focusWidget();
 
     setWindowTitle(c.Caption);
     // The header's lines are joined by carriage returns.
@@ -854,10 +855,10 @@ void Tnivelquelvar::Sincroniza()
     m_sg2->Sincroniza();
     m_modelo3->Atualiza();
 
-    // A control disabled or hidden under the focus (the mode buttons once a
-    // book is opened) leaves the window without one: the grid in view takes
-    // it, so that typing goes on there.
-    if (m_mostrada && !focusWidget()) {
+    // A control disabled or hidden here under the focus (the mode buttons
+    // once a book is opened) leaves the window without one: the grid in
+    // view takes it, so that typing goes on there.
+    if (focoAntes && !focusWidget()) {
         if (VisaoGrade *grade = m_sg1->isVisible() ? m_sg1 : m_sg2->isVisible() ? m_sg2 : nullptr)
             grade->setFocus(Qt::OtherFocusReason);
     }

@@ -1,6 +1,5 @@
 #include "app/ui/main_window.h"
 #include "exchange/ui/stretch_selection_dialog.h"
-#include "fieldbook/stadia_dialog.h"
 #include "fieldbook/ui/align_edit.h"
 #include "fieldbook/ui/grid_model.h"
 #include "fieldbook/ui/grid_view.h"
@@ -14,12 +13,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
