@@ -104,6 +104,8 @@ public:
     // ---- Levelling computation and options panel ------------------------------
     void Calcula();
     void CalculaNivelamento();
+    // A user's click on an option makes the book unsaved: the options are
+    // stored with it.
     void cb1click();
     void edit4exit();
     void cb2click();
@@ -133,12 +135,15 @@ public:
     // is; after Enter the view must not move the cursor on its own.
     void sg1keypress(QChar &key);
     // Typing in a header field or the distribute-error check box makes the
-    // book unsaved.
+    // book unsaved; so does typing the closing altitude or the station
+    // interval, which the book file keeps too.
     void edit1keypress(QChar key);
     void edit2keypress(QChar key);
     void edit3keypress(QChar key);
     void edit6keypress(QChar key);
     void cb1keypress(QChar key);
+    void edit4keypress(QChar key);
+    void edit10keypress(QChar key);
 
     // The key-down rules of both grids; sg1keydown and sg2keydown run them on
     // their grid. `key` as sg1keydown says.

@@ -4,7 +4,9 @@
 #include "fieldbook/number_text.h"
 #include "fieldbook/text_helpers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace niv {
 
@@ -138,20 +140,41 @@ void TCaderneta::CalculaNivelamento()
                     if (tipo(c) == k.re)
                         break;
                     if (tipo(c) == k.vante && tipo(c + 1) == k.vante2 && tipo(c + 2) == k.re2) {
-                        R1 = LeNumero(g.Cells(col::MiraRe, q));
-                        const long double V1 = LeNumero(g.Cells(col::MiraVante, c));
-                        const long double V2 = LeNumero(g.Cells(col::MiraVante, c + 1));
-                        const long double R2 = LeNumero(g.Cells(col::MiraRe, c + 2));
+                        // A set-up is typed a cell at a time: while one of
+                        // its readings is blank it counts for nothing, as a
+                        // blank reading does in the Ré-Vante pass, and while
+                        // a distance is blank the set-up gets its altitude
+                        // but no progressive yet. Text that is not a number
+                        // still stops the computation.
+                        const QString leituras[] = {g.Cells(col::MiraRe, q), g.Cells(col::MiraVante, c),
+                                                    g.Cells(col::MiraVante, c + 1),
+                                                    g.Cells(col::MiraRe, c + 2)};
+                        if (std::any_of(std::begin(leituras), std::end(leituras), leituraEmBranco))
+                            break;
+                        R1 = LeNumero(leituras[0]);
+                        const long double V1 = LeNumero(leituras[1]);
+                        const long double V2 = LeNumero(leituras[2]);
+                        const long double R2 = LeNumero(leituras[3]);
                         dh = ((V1 - R1) + V2 - R2) / 2;
                         H = H - dh;
-                        const long double re1 = LeNumero(g.Cells(col::DistParcial, q));
-                        const long double re2 = LeNumero(g.Cells(col::DistParcial, c + 2));
-                        const long double vante1 = LeNumero(g.Cells(col::DistParcial, c));
-                        const long double vante2 = LeNumero(g.Cells(col::DistParcial, c + 1));
+                        bool faltaDistancia = false;
+                        auto distancia = [&](int r) -> long double {
+                            const QString celula = g.Cells(col::DistParcial, r);
+                            if (leituraEmBranco(celula)) {
+                                faltaDistancia = true;
+                                return 0;
+                            }
+                            return LeNumero(celula);
+                        };
+                        const long double re1 = distancia(q);
+                        const long double re2 = distancia(c + 2);
+                        const long double vante1 = distancia(c);
+                        const long double vante2 = distancia(c + 1);
                         D = (re1 + re2) / 2 + (vante1 + vante2) / 2;
                         S += D;
                         g.SetCells(col::Altitude, c + 2, fixo(H, 10, 5));
-                        g.SetCells(col::Progressiva, c + 2, fixo(S, 10, 2));
+                        if (!faltaDistancia)
+                            g.SetCells(col::Progressiva, c + 2, fixo(S, 10, 2));
                         break;
                     }
                 }

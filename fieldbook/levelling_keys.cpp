@@ -146,4 +146,14 @@ void TCaderneta::cb1keypress(QChar)
     Salvo = false;
 }
 
+void TCaderneta::edit4keypress(QChar)
+{
+    Salvo = false;
+}
+
+void TCaderneta::edit10keypress(QChar)
+{
+    Salvo = false;
+}
+
 } // namespace niv

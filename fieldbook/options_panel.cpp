@@ -8,6 +8,7 @@ namespace niv {
 
 void TCaderneta::cb1click()
 {
+    Salvo = false;
     // The panel's closing fields follow from the computation itself.
     if (sg1.RowCount() > 4)
         Calcula();
@@ -21,6 +22,7 @@ void TCaderneta::edit4exit()
 
 void TCaderneta::cb2click()
 {
+    Salvo = false;
     if (cb2.checked)
         cb3.checked = false;
     if (sg1.RowCount() > 4)
@@ -29,6 +31,7 @@ void TCaderneta::cb2click()
 
 void TCaderneta::cb3click()
 {
+    Salvo = false;
     label10.enabled = cb3.checked;
     edit10.enabled = cb3.checked;
     if (cb3.checked)
@@ -39,6 +42,7 @@ void TCaderneta::cb3click()
 
 void TCaderneta::cbestclick()
 {
+    Salvo = false;
     cbest2.checked = cbest.checked;
     sg1.SetEditCol(col::DistParcial, !cbest.checked);
     sg2.SetEditCol(col::DistEixo, !cbest.checked);
@@ -46,6 +50,7 @@ void TCaderneta::cbestclick()
 
 void TCaderneta::cbest2click()
 {
+    Salvo = false;
     cbest.checked = cbest2.checked;
 }
 

@@ -50,8 +50,14 @@ Grade::Linha linhaCarregada(const Grade::Linha &guardada)
 void trocaEstaca(TCaderneta &c)
 {
     if (c.lista.text != c.EstacaAtual) {
+        const QString anterior = c.EstacaAtual;
         c.GuardaSecao();
         c.CarregaSecao();
+        // Another station's section starts at its top, not on the row where
+        // the former one was left. The cell left belongs to the section just
+        // stored, so no leave rule runs on it.
+        if (c.EstacaAtual != anterior)
+            c.sg2.SetCursor(1, 1);
     }
 }
 

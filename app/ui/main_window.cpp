@@ -724,6 +724,10 @@ bool Tnivelquelvar::teclaDeControle(QWidget *controle, QKeyEvent *evento)
         rotina = &TCaderneta::edit6keypress;
     else if (nome == u"cb1")
         rotina = &TCaderneta::cb1keypress;
+    else if (nome == u"edit4")
+        rotina = &TCaderneta::edit4keypress;
+    else if (nome == u"edit10")
+        rotina = &TCaderneta::edit10keypress;
     if (rotina && !Executa([&] { (c.*rotina)(caractere); }))
         return true;
     if (nome == u"lista" && (!Executa([&] { c.listakeypress(caractere); }) || caractere.isNull()))
@@ -766,6 +770,7 @@ void Tnivelquelvar::Sincroniza()
         return;
     const TCaderneta &c = *m_caderneta;
     m_sincronizando = true;
+    const QWidget *focoAntes = focusWidget();
 
     setWindowTitle(c.Caption);
     // The header's lines are joined by carriage returns.
@@ -849,6 +854,14 @@ void Tnivelquelvar::Sincroniza()
     m_sg1->Sincroniza();
     m_sg2->Sincroniza();
     m_modelo3->Atualiza();
+
+    // A control disabled or hidden here under the focus (the mode buttons
+    // once a book is opened) leaves the window without one: the grid in
+    // view takes it, so that typing goes on there.
+    if (focoAntes && !focusWidget()) {
+        if (VisaoGrade *grade = m_sg1->isVisible() ? m_sg1 : m_sg2->isVisible() ? m_sg2 : nullptr)
+            grade->setFocus(Qt::OtherFocusReason);
+    }
 
     m_sincronizando = false;
 }

@@ -140,7 +140,16 @@ void PlataformaQt::ProximoControle()
     if (!atual)
         return;
     QWidget *janela = atual->window();
+    // The inner parts of a control (the station box's edit, whose focus
+    // goes back to the box) are the control itself, not the next one.
+    auto destino = [](QWidget *w) {
+        while (w->focusProxy())
+            w = w->focusProxy();
+        return w;
+    };
     for (QWidget *w = atual->nextInFocusChain(); w && w != atual; w = w->nextInFocusChain()) {
+        if (atual->isAncestorOf(w) || destino(w) == atual)
+            continue;
         if (w->window() == janela && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
             && w->isVisibleTo(janela)) {
             w->setFocus(Qt::TabFocusReason);

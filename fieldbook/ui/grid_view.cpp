@@ -170,7 +170,11 @@ void VisaoGrade::Sincroniza()
     if (moveu && atual.isValid())
         scrollTo(atual);
 
-    const bool gradeFocada = hasFocus() || m_editor->hasFocus();
+    // The grid's focus as its window keeps it, also while a dialog of the
+    // window is up: the focus comes back there when the window is active
+    // again.
+    const QWidget *focoDaJanela = window()->focusWidget();
+    const bool gradeFocada = focoDaJanela == this || focoDaJanela == m_editor;
     if (editorAberto()) {
         const QString texto = g.Cells(coluna, linha);
         if (moveu) {
@@ -189,7 +193,7 @@ void VisaoGrade::Sincroniza()
             m_editor->setFocus(Qt::OtherFocusReason);
     } else {
         // The focus stays in the grid while its editor goes away.
-        if (m_editor->hasFocus())
+        if (gradeFocada)
             setFocus(Qt::OtherFocusReason);
         m_editor->hide();
     }
@@ -230,7 +234,10 @@ void VisaoGrade::resizeEvent(QResizeEvent *evento)
 void VisaoGrade::focusInEvent(QFocusEvent *evento)
 {
     QTableView::focusInEvent(evento);
-    if (m_editor->isVisible())
+    // The editor takes the focus only where it stays open: when the cursor
+    // has just gone to a cell without one, the grid keeps the focus while
+    // the editor goes away.
+    if (m_editor->isVisible() && editorAberto())
         m_editor->setFocus(evento->reason());
 }
 

@@ -31,7 +31,8 @@ private slots:
     void valorLongoECortado();
     void livroNovoSemDistanciasParaNaDivisao();
     void leituraInvalidaParaOCalculo();
-    void distanciaVaziaNoMetodoDuploParaOCalculo();
+    void celulaVaziaNoMetodoDuplo_data();
+    void celulaVaziaNoMetodoDuplo();
     void intermediariaSemLeituraParaADistribuicao();
     void calculoRepetidoDaOMesmoResultado();
     void modoSecoesNaoCalcula();
@@ -319,17 +320,55 @@ void TestLevellingComputation::leituraInvalidaParaOCalculo()
     QCOMPARE(cel(col::Altitude, 5), QStringLiteral("498.00000"));
 }
 
-void TestLevellingComputation::distanciaVaziaNoMetodoDuploParaOCalculo()
+void TestLevellingComputation::celulaVaziaNoMetodoDuplo_data()
 {
+    // A set-up typed a cell at a time: the cell still to come (row, column)
+    // and the text it holds meanwhile.
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("altitude");
+    QTest::addColumn<QString>("progressiva");
+    QTest::addColumn<bool>("erro");
+    QTest::newRow("second back distance to come") << 5 << int(col::DistParcial) << "" << "31.00" << "500.30000" << "" << false;
+    QTest::newRow("fore distance blanks") << 3 << int(col::DistParcial) << "  " << "30.00" << "500.30000" << "" << false;
+    QTest::newRow("second back reading to come") << 5 << int(col::MiraRe) << "" << "1.51000" << "" << "" << false;
+    QTest::newRow("first back reading blank") << 2 << int(col::MiraRe) << " " << "1.50000" << "" << "" << false;
+    QTest::newRow("distance not a number") << 3 << int(col::DistParcial) << "3O" << "30.00" << "" << "" << true;
+    QTest::newRow("reading not a number") << 4 << int(col::MiraVante) << "1,21" << "1.21000" << "" << "" << true;
+}
+
+void TestLevellingComputation::celulaVaziaNoMetodoDuplo()
+{
+    QFETCH(int, linha);
+    QFETCH(int, coluna);
+    QFETCH(QString, texto);
+    QFETCH(QString, digitado);
+    QFETCH(QString, altitude);
+    QFETCH(QString, progressiva);
+    QFETCH(bool, erro);
     c->SetItemIndex(ReVanteVanteRe);
     EscreveLinhas(*c, {
                           {"INÍCIO", "A", "", "", "", "", "0.00", "500.00000"},
                           {"RÉ", "A", "1.50000", "", "", "30.00"},
-                          {"VANTE", "B", "", "", "1.20000", ""},
+                          {"VANTE", "B", "", "", "1.20000", "30.00"},
                           {"VANTE2", "B", "", "", "1.21000", "31.00"},
                           {"RÉ2", "A", "1.51000", "", "", "31.00"},
                       });
-    QVERIFY_THROWS_EXCEPTION(ErroConversao, c->Calcula());
+    c->sg1.SetCells(coluna, linha, texto);
+    if (erro) {
+        QVERIFY_THROWS_EXCEPTION(ErroConversao, c->Calcula());
+    } else {
+        c->Calcula();
+        QCOMPARE(cel(col::Altitude, 5), altitude);
+        QCOMPARE(cel(col::Progressiva, 5), progressiva);
+    }
+    // Once the cell is in, the set-up counts in full.
+    c->sg1.SetCells(coluna, linha, digitado);
+    c->Calcula();
+    QCOMPARE(cel(col::Altitude, 5), QStringLiteral("500.30000"));
+    QCOMPARE(cel(col::Progressiva, 5), QStringLiteral("61.00"));
 }
 
 void TestLevellingComputation::intermediariaSemLeituraParaADistribuicao()

@@ -546,7 +546,8 @@ void TestLevellingEditing::teclasDosCamposTiramSalvo()
     using Handler = void (TCaderneta::*)(QChar);
     const Handler handlers[] = {&TCaderneta::edit1keypress, &TCaderneta::edit2keypress,
                                 &TCaderneta::edit3keypress, &TCaderneta::edit6keypress,
-                                &TCaderneta::cb1keypress};
+                                &TCaderneta::cb1keypress, &TCaderneta::edit4keypress,
+                                &TCaderneta::edit10keypress};
     for (Handler h : handlers) {
         c->Salvo = true;
         (c.get()->*h)(QChar(u'x'));

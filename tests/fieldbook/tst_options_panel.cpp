@@ -24,6 +24,7 @@ private slots:
     void cb2Cb3Exclusivos();
     void cbestTornaDistanciaSomenteLeitura();
     void cbest2SoEspelha();
+    void cliquesTiramSalvo();
 
 private:
     std::unique_ptr<AmbienteTeste> ambiente;
@@ -134,6 +135,20 @@ void TestOptionsPanel::cbestTornaDistanciaSomenteLeitura()
     QVERIFY(!c->cbest2.checked);
     QVERIFY(c->sg1.EditCol(col::DistParcial));
     QVERIFY(c->sg2.EditCol(col::DistEixo));
+}
+
+void TestOptionsPanel::cliquesTiramSalvo()
+{
+    // The options are stored with the book: a click is a change to save.
+    using Handler = void (TCaderneta::*)();
+    const Handler handlers[] = {&TCaderneta::cb1click, &TCaderneta::cb2click, &TCaderneta::cb3click,
+                                &TCaderneta::cbestclick, &TCaderneta::cbest2click};
+    livroCom5Linhas();
+    for (Handler h : handlers) {
+        c->Salvo = true;
+        (c.get()->*h)();
+        QVERIFY(!c->Salvo);
+    }
 }
 
 void TestOptionsPanel::cbest2SoEspelha()

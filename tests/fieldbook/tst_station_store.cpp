@@ -23,6 +23,7 @@ private slots:
     void trocaDeEstaca();
     void idaEVoltaDevolveAMesmaSecao();
     void caixaComBrancosRecarregaSemMudanca();
+    void outraEstacaComecaNoTopo();
     void linhasSemTipoNoFimDoUltimoBloco();
     void secaoSemDadosNaoEGuardada();
     void estacasQueDiferemNaCaixa();
@@ -180,6 +181,25 @@ void TestStationStore::idaEVoltaDevolveAMesmaSecao()
     // The new book's rows of sg1 stay where they were, outside any block.
     QCOMPARE(c->sg1.Cells(col::Visada, 1), Traduz(QStringLiteral("INÍCIO")));
     QCOMPARE(c->sg1.Cells(col::Visada, 2), Traduz(QStringLiteral("RÉ")));
+}
+
+void TestStationStore::outraEstacaComecaNoTopo()
+{
+    CriaEstacas(*c, {"B", "A"});
+    c->sg2.SetCursor(3, 4);
+    c->lista.text = QStringLiteral("C");
+    c->listaexit();
+    QCOMPARE(QPoint(c->sg2.Col(), c->sg2.Row()), QPoint(1, 1));
+    c->sg2.SetCursor(2, 2);
+    c->lista.text = QStringLiteral("B");
+    c->listaclick();
+    QCOMPARE(QPoint(c->sg2.Col(), c->sg2.Row()), QPoint(1, 1));
+    // The same station named again with blanks around stays where it was.
+    c->sg2.SetCursor(3, 2);
+    c->lista.text = QStringLiteral(" B");
+    c->listaexit();
+    QCOMPARE(c->EstacaAtual, QStringLiteral("B"));
+    QCOMPARE(QPoint(c->sg2.Col(), c->sg2.Row()), QPoint(3, 2));
 }
 
 void TestStationStore::caixaComBrancosRecarregaSemMudanca()

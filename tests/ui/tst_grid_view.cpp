@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace niv;
@@ -35,6 +36,7 @@ private slots:
     void ganchosDeTeclado();
     void atalhosDaGradeValemNoEditor();
     void colunaSomenteLeituraNaoTemEditor();
+    void focoFicaNaGradeEntreOutrosControles();
     void retanguloECelulaSobOMouse();
 
 private:
@@ -382,6 +384,49 @@ void TestGridView::colunaSomenteLeituraNaoTemEditor()
     QTest::keyClick(visao.get(), Qt::Key_Right);
     QCOMPARE(grade->Col(), 6);
     QVERIFY(editor()->hasFocus());
+}
+
+void TestGridView::focoFicaNaGradeEntreOutrosControles()
+{
+    // In a window with other controls, a move to a cell without an editor
+    // keeps the focus in the grid; so does such a move made while another
+    // window (a dialog of the program) is active.
+    QWidget janela;
+    auto *antes = new QLineEdit(&janela);
+    grade = std::make_unique<Grade>(11, 4);
+    grade->SetEditCol(5, false);
+    modelo = std::make_unique<ModeloGrade>(*grade);
+    auto *v = new VisaoGrade(modelo.get(), &janela);
+    v->moveCursor = [this](int coluna, int linha) { grade->SetCursor(coluna, linha); };
+    auto *depois = new QLineEdit(&janela);
+    auto *layout = new QVBoxLayout(&janela);
+    layout->addWidget(antes);
+    layout->addWidget(v);
+    layout->addWidget(depois);
+    janela.resize(700, 400);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    grade->SetCursor(4, 1);
+    v->Sincroniza();
+    v->setFocus();
+    QTRY_VERIFY(v->editor()->hasFocus());
+    QTest::keyClick(v->editor(), Qt::Key_Right);
+    QCOMPARE(grade->Col(), 5);
+    QVERIFY(!v->editor()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v));
+
+    QTest::keyClick(v, Qt::Key_Left);
+    QTRY_VERIFY(v->editor()->hasFocus());
+    QWidget dialogo;
+    dialogo.show();
+    dialogo.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+    grade->SetCursor(5, 1);
+    v->Sincroniza();
+    dialogo.hide();
+    janela.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(v));
 }
 
 void TestGridView::retanguloECelulaSobOMouse()

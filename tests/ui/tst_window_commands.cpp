@@ -28,6 +28,7 @@ private slots:
     void caixaDeFecharSemAlteracoesFecha();
     void novoDescartaOLivro();
     void salvarComoEAbrir();
+    void abrirComFocoNoModoVaiParaAGrade();
     void importarPerguntaAntes();
     void estacoesPelaCaixa();
     void apagarEstaca();
@@ -151,6 +152,20 @@ void TestWindowCommands::salvarComoEAbrir()
     QCOMPARE(m->headerData(2, Qt::Vertical).toString(), QStringLiteral("VANTE"));
     QVERIFY(!w<QWidget>("rg1")->isEnabled());
     QVERIFY(perguntas.isEmpty());
+}
+
+void TestWindowCommands::abrirComFocoNoModoVaiParaAGrade()
+{
+    // Opening a book disables the mode buttons; the focus they had goes to
+    // the grid, not nowhere.
+    auto *modo = w<QRadioButton>("rg1item0");
+    foca(modo);
+    arquivos = {QStringLiteral(NIV_TEST_DATA "/niv/re_vante.niv")};
+    w<QAction>("abrir1")->trigger();
+    QVERIFY(!modo->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w<VisaoGrade>("sg1")->editor()));
+    QTest::keyClicks(QApplication::focusWidget(), "P");
+    QCOMPARE(c().sg1.Cells(c().sg1.Col(), c().sg1.Row()), QStringLiteral("P"));
 }
 
 void TestWindowCommands::importarPerguntaAntes()

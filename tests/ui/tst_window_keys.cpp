@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -40,6 +41,7 @@ private slots:
     void insertEBaixoAcrescentamLinhas();
     void enterPercorreALinha();
     void enterNosCamposDoCabecalho();
+    void enterNaCaixaDeEstacasSegueParaOEixo();
     void popupLevaCursorEApagaLinha();
     void copiarComEditorAbertoCopiaLinhas();
     void shiftCliqueSelecionaLinhas();
@@ -348,6 +350,21 @@ void TestWindowKeys::enterNosCamposDoCabecalho()
     foca(edit10);
     QTest::keyClick(edit10, Qt::Key_Return);
     QTRY_VERIFY(janela->findChild<QCheckBox *>(QStringLiteral("cbest"))->hasFocus());
+}
+
+void TestWindowKeys::enterNaCaixaDeEstacasSegueParaOEixo()
+{
+    // The station box holds the focus for its own edit: Enter moves past
+    // both, to the axis altitude, and leaving the box switches stations.
+    QTest::mouseClick(janela->findChild<QWidget *>(QStringLiteral("rg1item2")), Qt::LeftButton, {},
+                      QPoint(6, 6));
+    auto *lista = janela->findChild<QComboBox *>(QStringLiteral("lista"));
+    foca(lista);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), janela->findChild<QWidget *>(QStringLiteral("edit6")));
+    QCOMPARE(c().EstacaAtual, QStringLiteral("7"));
+    QCOMPARE(lista->currentText(), QStringLiteral("7"));
 }
 
 void TestWindowKeys::popupLevaCursorEApagaLinha()
