@@ -3,7 +3,7 @@
 #include "fieldbook/ui/grid_model.h"
 #include "fieldbook/ui/grid_view.h"
 #include "support/book_builder.h"
-#include "support/test_environment.h"
+#include "ui/support/window_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,7 +22,7 @@ using namespace niv;
 // The main window with real clicks and keys: the layout of each mode, the
 // controls' events reaching the field book, and the grid's cell-leave rules
 // run by moves of the view. Every box the window shows is recorded.
-class TestMainWindow : public QObject
+class TestMainWindow : public QObject, public JanelaTeste
 {
     Q_OBJECT
 
@@ -50,53 +50,32 @@ private:
         QString titulo;
         QString texto;
     };
-    std::unique_ptr<AmbienteTeste> ambiente;
-    std::unique_ptr<Tnivelquelvar> janela;
+    // Every box with its icon and title: these are checked here too.
     QList<Mensagem> mensagens;
     QStringList caixasEntrada;
     TAlignEdit::ApresentacaoErro anterior;
 
-    TCaderneta &c() { return janela->caderneta(); }
-    template <typename W>
-    W *w(const char *nome) const
-    {
-        W *achado = janela->findChild<W *>(QString::fromLatin1(nome));
-        if (!achado)
-            qFatal("no widget %s", nome);
-        return achado;
-    }
     QAction *acao(const char *nome) const { return w<QAction>(nome); }
-    void clica(QAbstractButton *botao) { QTest::mouseClick(botao, Qt::LeftButton, {}, QPoint(6, botao->height() / 2)); }
-    void foca(QWidget *alvo)
-    {
-        alvo->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(alvo->hasFocus() || alvo->isAncestorOf(QApplication::focusWidget()));
-    }
 };
 
 void TestMainWindow::init()
 {
-    ambiente = std::make_unique<AmbienteTeste>();
     mensagens.clear();
     caixasEntrada.clear();
     anterior = TAlignEdit::DefineApresentacaoErro(
         [this](QWidget *, const QString &titulo, const QString &) { caixasEntrada.append(titulo); });
-    janela = std::make_unique<Tnivelquelvar>();
+    criaJanela();
     janela->plataforma().mostraMensagem = [this](QMessageBox::Icon icone, const QString &titulo,
                                                  const QString &texto) {
         mensagens.append({icone, titulo, texto});
     };
-    janela->show();
-    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
-    janela->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+    mostraJanela();
 }
 
 void TestMainWindow::cleanup()
 {
-    janela.reset();
+    fechaJanela();
     TAlignEdit::DefineApresentacaoErro(anterior);
-    ambiente.reset();
 }
 
 void TestMainWindow::comandosEMenus()

@@ -4,7 +4,7 @@
 #include "fieldbook/ui/grid_model.h"
 #include "fieldbook/ui/grid_view.h"
 #include "fieldbook/ui/stadia_dialog_widget.h"
-#include "support/test_environment.h"
+#include "ui/support/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +28,7 @@ using namespace niv;
 // typed with the keyboard and the mouse, the options clicked, files saved
 // and opened through the menus, and what the window shows checked after
 // each step.
-class TestSurveyorSessions : public QObject
+class TestSurveyorSessions : public QObject, public JanelaTeste, public CaixasRoteirizadas
 {
     Q_OBJECT
 
@@ -48,24 +48,6 @@ private slots:
     void importaArquivoDoNivel();
 
 private:
-    std::unique_ptr<AmbienteTeste> ambiente;
-    std::unique_ptr<Tnivelquelvar> janela;
-    QStringList mensagens;
-    QStringList perguntas;
-    QList<QMessageBox::StandardButton> respostas;
-    QList<std::optional<QString>> arquivos;
-    QStringList dialogos; // "abrir" or "salvar", as the file dialogs came up
-
-    TCaderneta &c() { return janela->caderneta(); }
-    template <typename W>
-    W *w(const char *nome) const
-    {
-        W *achado = janela->findChild<W *>(QString::fromLatin1(nome));
-        if (!achado)
-            qFatal("no widget %s", nome);
-        return achado;
-    }
-    VisaoGrade *grade(const char *nome) const { return janela->GradeVisual(QString::fromLatin1(nome)); }
     // The text a grid shows in a data cell.
     QString mostrado(const char *nome, int coluna, int linha) const
     {
@@ -73,27 +55,11 @@ private:
         return m->data(m->Indice(coluna, linha)).toString();
     }
     QString rotulo(const char *nome) const { return w<QLabel>(nome)->text(); }
-    void clicaCelula(const char *nome, int coluna, int linha);
-    void clica(QAbstractButton *botao) { QTest::mouseClick(botao, Qt::LeftButton, {}, QPoint(6, botao->height() / 2)); }
     // Types into the widget that has the focus, as keys of the main
     // keyboard; "\r" is Enter.
     static void digita(const QString &texto);
     // The same on the numeric keypad (digits, point, minus and its Enter).
     static void digitaNoTeclado(const QString &texto);
-    // Runs `acao` once the stadia dialog is up with the focus in it; a
-    // dialog still up afterwards is closed, so that a failed check inside
-    // ends the test instead of leaving it waiting.
-    void quandoEstadiaAbrir(std::function<void(JanelaEstadia *)> acao, bool *aberto);
-    // When a modal dialog or a popup closes, the window system hands the
-    // activation back to the main window; the offscreen platform may leave
-    // no window active, so the test does what the system would.
-    void reativaJanela()
-    {
-        if (QApplication::activeWindow() != janela.get()) {
-            janela->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(janela.get()));
-        }
-    }
     // Names a station in the station box as typed there, Enter to leave.
     void escolheEstaca(const QString &nome);
     // The section in sg2 as rows of its cells 0 to 6, 11 and 12.
@@ -108,62 +74,14 @@ private:
 
 void TestSurveyorSessions::init()
 {
-    ambiente = std::make_unique<AmbienteTeste>();
-    mensagens.clear();
-    perguntas.clear();
-    respostas.clear();
-    arquivos.clear();
-    dialogos.clear();
-    janela = std::make_unique<Tnivelquelvar>();
-    PlataformaQt &p = janela->plataforma();
-    p.mostraMensagem = [this](QMessageBox::Icon, const QString &, const QString &texto) {
-        mensagens.append(texto);
-    };
-    p.fazPergunta = [this](const QString &, const QString &texto, QMessageBox::StandardButtons) {
-        perguntas.append(texto);
-        return respostas.isEmpty() ? QMessageBox::Cancel : respostas.takeFirst();
-    };
-    p.escolheArquivo = [this](const DialogoArquivo &, bool salvar) -> std::optional<QString> {
-        dialogos.append(salvar ? QStringLiteral("salvar") : QStringLiteral("abrir"));
-        return arquivos.isEmpty() ? std::nullopt : arquivos.takeFirst();
-    };
-    janela->show();
-    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
-    janela->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+    criaJanela();
+    roteirizaCaixas(janela->plataforma());
+    mostraJanela();
 }
 
 void TestSurveyorSessions::cleanup()
 {
-    janela.reset();
-    ambiente.reset();
-}
-
-void TestSurveyorSessions::clicaCelula(const char *nome, int coluna, int linha)
-{
-    VisaoGrade *v = grade(nome);
-    const QRect celula = v->visualRect(v->modelo()->Indice(coluna, linha));
-    QVERIFY(celula.isValid());
-    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, celula.center());
-}
-
-void TestSurveyorSessions::quandoEstadiaAbrir(std::function<void(JanelaEstadia *)> acao, bool *aberto)
-{
-    *aberto = false;
-    auto *temporizador = new QTimer(janela.get());
-    temporizador->setInterval(5);
-    connect(temporizador, &QTimer::timeout, janela.get(), [this, temporizador, acao, aberto] {
-        JanelaEstadia *d = janela->Estadia();
-        if (!d->isVisible() || !QApplication::focusWidget() || QApplication::focusWidget()->window() != d)
-            return;
-        temporizador->stop();
-        temporizador->deleteLater();
-        *aberto = true;
-        acao(d);
-        if (d->isVisible())
-            d->close();
-    });
-    temporizador->start();
+    fechaJanela();
 }
 
 void TestSurveyorSessions::escolheEstaca(const QString &nome)

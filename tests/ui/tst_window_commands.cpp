@@ -2,7 +2,7 @@
 #include "fieldbook/ui/grid_model.h"
 #include "fieldbook/ui/grid_view.h"
 #include "support/book_builder.h"
-#include "support/test_environment.h"
+#include "ui/support/window_fixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,7 +17,7 @@ using namespace niv;
 // The menu commands of the book file and the station line, run from the
 // window: questions and file dialogs answered by script, the window's state
 // checked after each.
-class TestWindowCommands : public QObject
+class TestWindowCommands : public QObject, public JanelaTeste, public CaixasRoteirizadas
 {
     Q_OBJECT
 
@@ -32,58 +32,18 @@ private slots:
     void importarPerguntaAntes();
     void estacoesPelaCaixa();
     void apagarEstaca();
-
-private:
-    std::unique_ptr<AmbienteTeste> ambiente;
-    std::unique_ptr<Tnivelquelvar> janela;
-    QStringList perguntas;
-    QList<QMessageBox::StandardButton> respostas;
-    QList<std::optional<QString>> arquivos;
-
-    TCaderneta &c() { return janela->caderneta(); }
-    template <typename W>
-    W *w(const char *nome) const
-    {
-        W *achado = janela->findChild<W *>(QString::fromLatin1(nome));
-        if (!achado)
-            qFatal("no widget %s", nome);
-        return achado;
-    }
-    void foca(QWidget *alvo)
-    {
-        alvo->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(alvo->hasFocus() || alvo->isAncestorOf(QApplication::focusWidget()));
-    }
 };
 
 void TestWindowCommands::init()
 {
-    ambiente = std::make_unique<AmbienteTeste>();
-    perguntas.clear();
-    respostas.clear();
-    arquivos.clear();
-    janela = std::make_unique<Tnivelquelvar>();
-    PlataformaQt &p = janela->plataforma();
-    p.mostraMensagem = [this](QMessageBox::Icon, const QString &, const QString &texto) {
-        perguntas.append(QStringLiteral("mensagem: ") + texto);
-    };
-    p.fazPergunta = [this](const QString &, const QString &texto, QMessageBox::StandardButtons) {
-        perguntas.append(texto);
-        return respostas.isEmpty() ? QMessageBox::Cancel : respostas.takeFirst();
-    };
-    p.escolheArquivo = [this](const DialogoArquivo &, bool) -> std::optional<QString> {
-        return arquivos.isEmpty() ? std::nullopt : arquivos.takeFirst();
-    };
-    janela->show();
-    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
-    janela->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+    criaJanela();
+    roteirizaCaixas(janela->plataforma(), Mensagens::EntreAsPerguntas);
+    mostraJanela();
 }
 
 void TestWindowCommands::cleanup()
 {
-    janela.reset();
-    ambiente.reset();
+    fechaJanela();
 }
 
 void TestWindowCommands::sairPerguntaAntesDeFechar()

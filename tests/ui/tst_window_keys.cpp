@@ -5,7 +5,7 @@
 #include "fieldbook/ui/grid_view.h"
 #include "fieldbook/ui/stadia_dialog_widget.h"
 #include "support/book_builder.h"
-#include "support/test_environment.h"
+#include "ui/support/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +23,7 @@ using namespace niv;
 // handlers: three-thread entry through the stadia dialog, new start, rows
 // appended from the keyboard, Enter walking through a row, the header
 // fields, the popup menu and the row selection.
-class TestWindowKeys : public QObject
+class TestWindowKeys : public QObject, public JanelaTeste, public CaixasRoteirizadas
 {
     Q_OBJECT
 
@@ -47,23 +47,14 @@ private slots:
     void shiftCliqueSelecionaLinhas();
 
 private:
-    std::unique_ptr<AmbienteTeste> ambiente;
-    std::unique_ptr<Tnivelquelvar> janela;
-    QStringList mensagens;
     struct Visto
     {
         bool aberto = false;
         QString fs, fm, fi, foco;
     };
 
-    TCaderneta &c() { return janela->caderneta(); }
     VisaoGrade *sg1() const { return janela->GradeVisual(QStringLiteral("sg1")); }
     QLineEdit *editor() const { return sg1()->editor(); }
-    void foca(QWidget *alvo)
-    {
-        alvo->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(alvo->hasFocus() || alvo->isAncestorOf(QApplication::focusWidget()));
-    }
     void tresFios();
     void vaiPara(int coluna, int linha);
     // While the stadia dialog is up: note what it shows, then act on it.
@@ -73,22 +64,14 @@ private:
 
 void TestWindowKeys::init()
 {
-    ambiente = std::make_unique<AmbienteTeste>();
-    mensagens.clear();
-    janela = std::make_unique<Tnivelquelvar>();
-    janela->plataforma().mostraMensagem = [this](QMessageBox::Icon, const QString &, const QString &texto) {
-        mensagens.append(texto);
-    };
-    janela->show();
-    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
-    janela->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+    criaJanela();
+    roteirizaCaixas(janela->plataforma());
+    mostraJanela();
 }
 
 void TestWindowKeys::cleanup()
 {
-    janela.reset();
-    ambiente.reset();
+    fechaJanela();
 }
 
 void TestWindowKeys::tresFios()
@@ -114,26 +97,15 @@ void TestWindowKeys::digitaNoFoco(const QString &texto)
 
 void TestWindowKeys::quandoAbrir(Visto &visto, std::function<void(JanelaEstadia *)> acao)
 {
-    auto *temporizador = new QTimer(janela.get());
-    temporizador->setInterval(5);
-    connect(temporizador, &QTimer::timeout, janela.get(), [this, temporizador, &visto, acao] {
-        JanelaEstadia *d = janela->Estadia();
-        if (!d->isVisible() || !QApplication::focusWidget() || QApplication::focusWidget()->window() != d)
-            return;
-        temporizador->stop();
-        temporizador->deleteLater();
-        visto.aberto = true;
-        visto.fs = d->Campo(QStringLiteral("fs"))->text();
-        visto.fm = d->Campo(QStringLiteral("fm"))->text();
-        visto.fi = d->Campo(QStringLiteral("fi"))->text();
-        visto.foco = QApplication::focusWidget()->objectName();
-        acao(d);
-        // A check that failed inside leaves the dialog up: close it, so the
-        // test ends with the failure instead of waiting.
-        if (d->isVisible())
-            d->close();
-    });
-    temporizador->start();
+    quandoEstadiaAbrir(
+        [&visto, acao](JanelaEstadia *d) {
+            visto.fs = d->Campo(QStringLiteral("fs"))->text();
+            visto.fm = d->Campo(QStringLiteral("fm"))->text();
+            visto.fi = d->Campo(QStringLiteral("fi"))->text();
+            visto.foco = QApplication::focusWidget()->objectName();
+            acao(d);
+        },
+        &visto.aberto);
 }
 
 void TestWindowKeys::tecladoNumericoAbreEstadiaComDigito_data()
