@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "support/scripted_platform.h"
+#include "support/station_fixture.h"
 
 namespace {
 
@@ -28,14 +29,6 @@ void exige(bool condicao, const char *o_que)
         std::fprintf(stderr, "broken: %s\n", o_que);
         std::abort();
     }
-}
-
-QList<Grade::Linha> secao(const TCaderneta &c)
-{
-    QList<Grade::Linha> linhas;
-    for (int r = 1; r < c.sg2.RowCount(); ++r)
-        linhas.append(c.sg2.LinhaInteira(r));
-    return linhas;
 }
 
 // Each field holds at most its width of characters, trimmed.
@@ -66,7 +59,7 @@ void estacoes(TCaderneta &c)
     }
     if (Apara(c.EstacaAtual).isEmpty())
         return;
-    const QList<Grade::Linha> antes = secao(c);
+    const QList<Grade::Linha> antes = LinhasSecao(c);
     const QString eixo = c.edit6.text;
     try {
         c.GuardaSecao();
@@ -79,7 +72,7 @@ void estacoes(TCaderneta &c)
     for (const Grade::Linha &l : antes)
         temDados = temDados || !Apara(l[0]).isEmpty() || !Apara(l[6]).isEmpty();
     if (temDados) {
-        exige(secao(c) == antes, "a section stored and loaded came back different");
+        exige(LinhasSecao(c) == antes, "a section stored and loaded came back different");
         exige(c.edit6.text == eixo, "an axis altitude came back different");
     }
 }
