@@ -1,6 +1,6 @@
 #include "app/file_dialog_texts.h"
 
-#include "app/dictionary.h"
+#include "base/dictionary.h"
 #include "fieldbook/field_book.h"
 
 namespace niv {

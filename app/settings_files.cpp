@@ -1,31 +1,10 @@
 #include "app/settings_files.h"
 
-#include "exchange/text_file.h"
+#include "base/text_file.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace niv {
-
-QString PastaSuite()
-{
-    QString pasta = qEnvironmentVariable("QUELVAR_DIR");
-    if (pasta.isEmpty()) {
-#ifdef Q_OS_WIN
-        pasta = QStringLiteral("c:\\quelvar\\");
-#else
-        pasta = QDir::homePath() + QStringLiteral("/quelvar/");
-#endif
-    }
-    if (!pasta.endsWith(u'/') && !pasta.endsWith(u'\\'))
-        pasta += u'/';
-    return pasta;
-}
-
-QString ArquivoSuite(const QString &nome)
-{
-    return PastaSuite() + nome;
-}
 
 bool ExisteConfiguracaoPrograma()
 {

@@ -1,15 +1,11 @@
 #pragma once
 
+#include "base/suite_folder.h"
+
 #include <QString>
 
-// The suite folder and its settings files. The folder is the environment
-// variable QUELVAR_DIR, by default c:\quelvar\ on Windows and ~/quelvar/
-// elsewhere.
+// The settings files of the suite folder that the program reads.
 namespace niv {
-
-// The suite folder, always ending in a separator.
-QString PastaSuite();
-QString ArquivoSuite(const QString &nome);
 
 // The program settings file rm4718.ini: company name and two template paths.
 struct ConfiguracaoPrograma

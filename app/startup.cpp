@@ -1,11 +1,14 @@
-#include "app/dictionary.h"
+#include "app/startup.h"
+
 #include "app/settings_files.h"
+#include "base/dictionary.h"
+#include "exchange/last_folder.h"
+#include "exchange/niv_file.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
+#include "fieldbook/view.h"
 
 #include <QLocale>
-
-#include <cmath>
 
 namespace niv {
 
@@ -29,67 +32,61 @@ QString cabecalhoEmpresa(const QString &empresa)
 
 } // namespace
 
-int AjustaEscala(const TCaderneta &caderneta, int tamanho)
+void formcreate(TCaderneta &c, const QStringList &argumentos)
 {
-    // rint rounds halves to the even integer in the default rounding mode.
-    return int(std::rint(static_cast<long double>(tamanho) * caderneta.Escala));
-}
-
-void TCaderneta::formcreate(const QStringList &argumentos)
-{
-    LeDiretorio();
-    Escala = static_cast<long double>(m_plataforma.AlturaTela()) / 600;
+    LeDiretorio(c);
+    c.Escala = static_cast<long double>(c.vista().AlturaTela()) / 600;
     if (ExisteConfiguracaoPrograma()) {
-        const ConfiguracaoPrograma c = LeConfiguracaoPrograma();
-        Empresa = c.empresa;
-        if (!c.modeloNivelamento.isEmpty())
-            ModeloNivelamento = c.modeloNivelamento;
-        if (!c.modeloSecoes.isEmpty())
-            ModeloSecoes = c.modeloSecoes;
+        const ConfiguracaoPrograma configuracao = LeConfiguracaoPrograma();
+        c.Empresa = configuracao.empresa;
+        if (!configuracao.modeloNivelamento.isEmpty())
+            c.ModeloNivelamento = configuracao.modeloNivelamento;
+        if (!configuracao.modeloSecoes.isEmpty())
+            c.ModeloSecoes = configuracao.modeloSecoes;
     } else {
-        PerguntaEmpresa();
+        PerguntaEmpresa(c);
     }
-    label1.caption = cabecalhoEmpresa(Empresa);
-    Salvo = true;
+    c.label1.caption = cabecalhoEmpresa(c.Empresa);
+    c.Salvo = true;
     ForcaSeparadorDecimal();
     if (!argumentos.isEmpty()) {
-        od1.fileName = argumentos.first();
-        LivroNotado = true;
+        c.od1.fileName = argumentos.first();
+        c.LivroNotado = true;
     }
 }
 
-void TCaderneta::formshow()
+void formshow(TCaderneta &c)
 {
-    NovoNivelamento();
+    c.NovoNivelamento();
     // The book named on the command line replaces the new one.
-    if (LivroNotado)
-        LeArquivo();
+    if (c.LivroNotado)
+        LeArquivo(c);
 }
 
-void TCaderneta::formactivate()
+void formactivate(TCaderneta &)
 {
     ForcaSeparadorDecimal();
 }
 
-void TCaderneta::dictionary1localechange()
+void dictionary1localechange(TCaderneta &)
 {
     ForcaSeparadorDecimal();
 }
 
-void TCaderneta::cabealho1click()
+void cabealho1click(TCaderneta &c)
 {
-    PerguntaEmpresa();
+    PerguntaEmpresa(c);
 }
 
-void TCaderneta::PerguntaEmpresa()
+void PerguntaEmpresa(TCaderneta &c)
 {
-    Empresa = m_plataforma.InputBox(Traduz(QStringLiteral("Nome da Empresa")),
-                                    Traduz(QStringLiteral("Entre com o nome que aparecerá nos Relatórios")),
-                                    Empresa);
-    if (Empresa.isEmpty())
+    c.Empresa = c.plataforma().InputBox(
+        Traduz(QStringLiteral("Nome da Empresa")),
+        Traduz(QStringLiteral("Entre com o nome que aparecerá nos Relatórios")), c.Empresa);
+    if (c.Empresa.isEmpty())
         return;
-    label1.caption = cabecalhoEmpresa(Empresa);
-    GravaConfiguracaoPrograma({Empresa, ModeloNivelamento, ModeloSecoes});
+    c.label1.caption = cabecalhoEmpresa(c.Empresa);
+    GravaConfiguracaoPrograma({c.Empresa, c.ModeloNivelamento, c.ModeloSecoes});
 }
 
 } // namespace niv

@@ -3,9 +3,11 @@
 // on a generated GSI raw file of 100,000 lines; and the stretch scan alone
 // on a file of 10,500 stretches.
 
+#include "exchange/digital_level_import.h"
 #include "exchange/stretch_selection.h"
 #include "fieldbook/field_book.h"
 #include "support/scripted_platform.h"
+#include "support/stretch_script.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -93,12 +95,12 @@ void importa(benchmark::State &estado, void (TForm2::*botao)())
 {
     // The user opens the generated file and presses the button at once.
     PlataformaRoteirizada plataforma;
-    plataforma.selecaoTrechos = [botao](TForm2 &d) { (d.*botao)(); };
+    plataforma.AoMostrar<TForm2>(NaSelecaoDeTrechos([botao](TForm2 &d) { (d.*botao)(); }));
     TCaderneta c(plataforma);
     c.NovoNivelamento();
     for (auto _ : estado) {
         plataforma.arquivosAbrir.append(arquivoBruto());
-        c.ImportaNivelDigital();
+        ImportaNivelDigital(c);
         benchmark::DoNotOptimize(c.sg1.RowCount());
     }
     estado.counters["linhas"] = double(c.sg1.RowCount());

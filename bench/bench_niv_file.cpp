@@ -66,7 +66,7 @@ void BM_GravaArquivo(benchmark::State &estado)
 {
     Ambiente a;
     for (auto _ : estado)
-        a.caderneta.GravaArquivo();
+        GravaArquivo(a.caderneta);
     estado.counters["linhas"] = Linhas;
 }
 BENCHMARK(BM_GravaArquivo)->Unit(benchmark::kMillisecond);
@@ -74,10 +74,10 @@ BENCHMARK(BM_GravaArquivo)->Unit(benchmark::kMillisecond);
 void BM_LeArquivo(benchmark::State &estado)
 {
     Ambiente a;
-    a.caderneta.GravaArquivo();
+    GravaArquivo(a.caderneta);
     for (auto _ : estado) {
         a.caderneta.od1.fileName = a.caderneta.NomeArquivo;
-        a.caderneta.LeArquivo();
+        LeArquivo(a.caderneta);
         benchmark::DoNotOptimize(a.caderneta.sg1.RowCount());
     }
     estado.counters["linhas"] = a.caderneta.sg1.RowCount() - 1;

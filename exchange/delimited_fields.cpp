@@ -1,6 +1,6 @@
 #include "exchange/delimited_fields.h"
 
-#include "fieldbook/number_text.h"
+#include "base/number_text.h"
 
 namespace niv {
 

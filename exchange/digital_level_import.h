@@ -1,21 +1,15 @@
 #pragma once
 
-#include <QByteArray>
-#include <QIODevice>
-#include <QString>
-#include <QStringList>
-
-// Reading a digital level's download file into lines.
+// Importar > Arquivo Nível Digital: a digital level's download file becomes
+// a new book, one stretch at a time.
 namespace niv {
 
-// The lines of a download file: UTF-16 when it opens with the byte-order
-// mark FF FE or FE FF, Windows-1252 otherwise. Lines split at CR LF, CR or
-// LF. The path form throws ErroEntradaSaida when the file cannot be read.
-QStringList CarregaDescarga(QIODevice &origem);
-QStringList CarregaDescarga(const QString &caminho);
+class TCaderneta;
 
-// The lines of an 8-bit text, each decoded from Windows-1252 on its own so
-// that the whole text never exists twice.
-QStringList LinhasWindows1252(const QByteArray &bytes);
+void arquivoraw1click(TCaderneta &caderneta);
+// Turns a digital level's download file into a new book: the stretch and
+// the levelling kind are chosen in the stretch-selection dialog, then the
+// file's format (GSI raw, Sprinter ".gsi2" or ".txt") writes the rows.
+void ImportaNivelDigital(TCaderneta &caderneta);
 
 } // namespace niv

@@ -1,14 +1,16 @@
-#include "app/dictionary.h"
+#include "exchange/file_commands.h"
+
+#include "base/dictionary.h"
 #include "exchange/last_folder.h"
+#include "exchange/niv_file.h"
+#include "exchange/section_saving.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
 #include "fieldbook/station_blocks.h"
+#include "fieldbook/view.h"
 
 #include <QFileInfo>
 
-// The Arquivo menu's Novo, Abrir, Salvar and Salvar Como, the question that
-// guards every command discarding the book, closing the window and the
-// request of another program to open a book.
 namespace niv {
 
 namespace {
@@ -41,8 +43,8 @@ bool escolheArquivoAbrir(TCaderneta &c)
     // Only an existing file can be opened: the extension is added when the
     // name as typed names none.
     const QString comNiv = comExtensao(c.od1.fileName, c.od1.extensaoPadrao);
-    if (comNiv != c.od1.fileName && !QFileInfo::exists(c.CaminhoArquivo(c.od1.fileName))
-        && QFileInfo::exists(c.CaminhoArquivo(comNiv)))
+    if (comNiv != c.od1.fileName && !QFileInfo::exists(CaminhoArquivo(c, c.od1.fileName))
+        && QFileInfo::exists(CaminhoArquivo(c, comNiv)))
         c.od1.fileName = comNiv;
     return true;
 }
@@ -55,7 +57,7 @@ void gravaComo(TCaderneta &c, const QString &nome)
     const QString anterior = c.NomeArquivo;
     c.NomeArquivo = nome;
     try {
-        c.GravaArquivo();
+        GravaArquivo(c);
     } catch (...) {
         c.NomeArquivo = anterior;
         throw;
@@ -68,8 +70,8 @@ void salva(TCaderneta &c, bool sempreDialogo)
 {
     const bool secoes = c.ItemIndex() == SecoesTransversais;
     if (secoes)
-        c.AtualizaSecoes();
-    if (sempreDialogo || c.LivroNovo()) {
+        AtualizaSecoes(c);
+    if (sempreDialogo || LivroNovo(c)) {
         if (!escolheArquivoSalvar(c)) {
             if (secoes)
                 c.CarregaSecao();
@@ -77,7 +79,7 @@ void salva(TCaderneta &c, bool sempreDialogo)
         }
         gravaComo(c, c.sd1.fileName);
     } else {
-        c.GravaArquivo();
+        GravaArquivo(c);
     }
     c.Caption = tituloJanela(c.NomeArquivo);
     if (secoes)
@@ -87,16 +89,16 @@ void salva(TCaderneta &c, bool sempreDialogo)
 
 } // namespace
 
-bool TCaderneta::LivroNovo() const
+bool LivroNovo(const TCaderneta &c)
 {
-    return NomeArquivo == Traduz(QStringLiteral("semnome.niv"));
+    return c.NomeArquivo == Traduz(QStringLiteral("semnome.niv"));
 }
 
-bool TCaderneta::PerguntaSalvar()
+bool PerguntaSalvar(TCaderneta &c)
 {
-    if (Salvo)
+    if (c.Salvo)
         return true;
-    switch (m_plataforma.PerguntaSimNaoCancela(Traduz(QStringLiteral("Nivelamento Geométrico")),
+    switch (c.plataforma().PerguntaSimNaoCancela(Traduz(QStringLiteral("Nivelamento Geométrico")),
                                                Traduz(QStringLiteral("Deseja Salvar as Alterações?")))) {
     case Plataforma::Resposta::Nao:
         return true;
@@ -105,78 +107,78 @@ bool TCaderneta::PerguntaSalvar()
     case Plataforma::Resposta::Sim:
         break;
     }
-    if (ItemIndex() == SecoesTransversais) {
-        GuardaSecao();
-        ListaEstacas();
-        ConfereEstacaNova();
-        OrdenaSecoes();
+    if (c.ItemIndex() == SecoesTransversais) {
+        c.GuardaSecao();
+        c.ListaEstacas();
+        c.ConfereEstacaNova();
+        OrdenaSecoes(c);
     }
-    if (LivroNovo()) {
+    if (LivroNovo(c)) {
         // Cancelling the save dialog is cancelling the question: nothing
         // is saved, so nothing may be discarded.
-        if (!escolheArquivoSalvar(*this))
+        if (!escolheArquivoSalvar(c))
             return false;
-        gravaComo(*this, sd1.fileName);
+        gravaComo(c, c.sd1.fileName);
     } else {
-        GravaArquivo();
+        GravaArquivo(c);
     }
-    Caption = tituloJanela(NomeArquivo);
-    Salvo = true;
+    c.Caption = tituloJanela(c.NomeArquivo);
+    c.Salvo = true;
     return true;
 }
 
-void TCaderneta::novo1click()
+void novo1click(TCaderneta &c)
 {
-    if (!PerguntaSalvar())
+    if (!PerguntaSalvar(c))
         return;
-    NovoNivelamento();
-    rg1.enabled = true;
-    Salvo = true;
+    c.NovoNivelamento();
+    c.rg1.enabled = true;
+    c.Salvo = true;
 }
 
-void TCaderneta::abrir1click()
+void abrir1click(TCaderneta &c)
 {
-    if (!PerguntaSalvar())
+    if (!PerguntaSalvar(c))
         return;
-    if (escolheArquivoAbrir(*this)) {
-        LeArquivo();
-        GravaDiretorio(m_plataforma);
+    if (escolheArquivoAbrir(c)) {
+        LeArquivo(c);
+        GravaDiretorio(c.plataforma());
     }
     // The grid keeps one data row below its header row, also for a file
     // without rows, so that there is a cell to type in.
-    if (sg1.RowCount() < 2)
-        sg1.SetRowCount(2);
-    LimitaCursor(sg1);
+    if (c.sg1.RowCount() < 2)
+        c.sg1.SetRowCount(2);
+    LimitaCursor(c.sg1);
 }
 
-void TCaderneta::fechar1click()
+void fechar1click(TCaderneta &c)
 {
-    salva(*this, false);
+    salva(c, false);
 }
 
-void TCaderneta::salvarcomo1click()
+void salvarcomo1click(TCaderneta &c)
 {
-    salva(*this, true);
+    salva(c, true);
 }
 
-bool TCaderneta::formclose()
+bool formclose(TCaderneta &c)
 {
-    return PerguntaSalvar();
+    return PerguntaSalvar(c);
 }
 
-void TCaderneta::sair1click()
+void sair1click(TCaderneta &c)
 {
-    m_plataforma.FechaJanela();
+    c.vista().FechaJanela();
 }
 
-void TCaderneta::WMAbrirArquivo(quint32 wParam, const QString &caminho)
+void WMAbrirArquivo(TCaderneta &c, quint32 wParam, const QString &caminho)
 {
     if (wParam != 0)
         return;
-    if (!PerguntaSalvar())
+    if (!PerguntaSalvar(c))
         return;
-    od1.fileName = caminho;
-    LeArquivo();
+    c.od1.fileName = caminho;
+    LeArquivo(c);
 }
 
 } // namespace niv

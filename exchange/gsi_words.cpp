@@ -1,7 +1,7 @@
 #include "exchange/gsi_words.h"
 
-#include "fieldbook/number_text.h"
-#include "fieldbook/text_helpers.h"
+#include "base/number_text.h"
+#include "base/text_helpers.h"
 
 namespace niv {
 
@@ -22,6 +22,11 @@ QString ValorGSI(const QString &palavra)
         break;
     }
     return FormataCampo(TextoGeral(x), 8, 0, 5);
+}
+
+QString DistanciaGSI(const QString &linha)
+{
+    return FormataDistancia(ValorGSI(linha.mid(16, 16)));
 }
 
 QString LimpaIdPonto(const QString &id)

@@ -12,6 +12,10 @@ namespace niv {
 // digits are not a number raises ErroConversao.
 QString ValorGSI(const QString &palavra);
 
+// The distance word of a GSI line (characters 17-32) as the grids hold a
+// distance.
+QString DistanciaGSI(const QString &linha);
+
 // A point id without its leading zeros and the blanks around it.
 QString LimpaIdPonto(const QString &id);
 

@@ -1,7 +1,7 @@
 #include "exchange/last_folder.h"
 
-#include "app/settings_files.h"
-#include "exchange/text_file.h"
+#include "base/suite_folder.h"
+#include "base/text_file.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
 
@@ -29,14 +29,14 @@ void GravaDiretorio(Plataforma &plataforma)
     GravaArquivoTexto(arquivoDiretorio(), {pasta});
 }
 
-void TCaderneta::LeDiretorio()
+void LeDiretorio(TCaderneta &c)
 {
     if (!QFileInfo::exists(arquivoDiretorio()))
         return;
     const QString pasta = LeArquivoTexto(arquivoDiretorio()).value(0);
     // A folder that cannot be entered is ignored.
     if (!pasta.isEmpty())
-        m_plataforma.DefinePastaAtual(pasta);
+        c.plataforma().DefinePastaAtual(pasta);
 }
 
 } // namespace niv

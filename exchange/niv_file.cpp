@@ -1,13 +1,15 @@
 #include "exchange/niv_file.h"
 
-#include "app/dictionary.h"
+#include "base/dictionary.h"
+#include "base/line_splitter.h"
+#include "base/number_text.h"
+#include "base/row_kinds.h"
+#include "base/text_file.h"
+#include "base/text_helpers.h"
 #include "exchange/last_folder.h"
-#include "exchange/text_file.h"
 #include "fieldbook/field_book.h"
-#include "fieldbook/number_text.h"
 #include "fieldbook/platform.h"
 #include "fieldbook/station_blocks.h"
-#include "fieldbook/text_helpers.h"
 
 #include <QDir>
 #include <QHash>
@@ -177,18 +179,8 @@ std::vector<Trecho> separaLinhas(const QByteArray &bytes)
 {
     std::vector<Trecho> linhas;
     const char *p = bytes.constData();
-    const qsizetype n = bytes.size();
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (p[i] == '\r' || p[i] == '\n') {
-            linhas.push_back({p + inicio, i - inicio});
-            if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
-                ++i;
-            inicio = i + 1;
-        }
-    }
-    if (inicio < n)
-        linhas.push_back({p + inicio, n - inicio});
+    ParaCadaLinha(p, bytes.size(),
+                  [&](qsizetype inicio, qsizetype tamanho) { linhas.push_back({p + inicio, tamanho}); });
     return linhas;
 }
 
@@ -338,31 +330,31 @@ void CarregaLivro(TCaderneta &c, const QByteArray &bytes)
     c.Salvo = true;
 }
 
-QString TCaderneta::CaminhoArquivo(const QString &nome)
+QString CaminhoArquivo(TCaderneta &c, const QString &nome)
 {
     if (nome.isEmpty() || QDir::isAbsolutePath(nome))
         return nome;
-    return QDir::cleanPath(QDir(m_plataforma.PastaAtual()).absoluteFilePath(nome));
+    return QDir::cleanPath(QDir(c.plataforma().PastaAtual()).absoluteFilePath(nome));
 }
 
-void TCaderneta::GravaArquivo()
+void GravaArquivo(TCaderneta &c)
 {
     // The whole book is built before the file is touched: a cell that is
     // not a number stops here, and the write itself replaces the old file
     // only once the whole book is on disk.
-    const QByteArray bytes = BytesDoLivro(*this);
-    GravaBytesArquivo(CaminhoArquivo(NomeArquivo), bytes);
-    GravaDiretorio(m_plataforma);
+    const QByteArray bytes = BytesDoLivro(c);
+    GravaBytesArquivo(CaminhoArquivo(c, c.NomeArquivo), bytes);
+    GravaDiretorio(c.plataforma());
 }
 
-void TCaderneta::LeArquivo()
+void LeArquivo(TCaderneta &c)
 {
-    NovoNivelamento();
+    c.NovoNivelamento();
     // The book stays tied to the file it came from, whatever the current
     // folder becomes later.
-    NomeArquivo = CaminhoArquivo(od1.fileName);
-    Caption = QStringLiteral("Nivelamento Geométrico - ") + NomeArquivo;
-    CarregaLivro(*this, LeBytesArquivo(NomeArquivo));
+    c.NomeArquivo = CaminhoArquivo(c, c.od1.fileName);
+    c.Caption = QStringLiteral("Nivelamento Geométrico - ") + c.NomeArquivo;
+    CarregaLivro(c, LeBytesArquivo(c.NomeArquivo));
 }
 
 } // namespace niv

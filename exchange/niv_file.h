@@ -23,4 +23,16 @@ QStringList LinhasDoLivro(const TCaderneta &caderneta);
 // and the first station loaded; the book counts as saved.
 void CarregaLivro(TCaderneta &caderneta, const QByteArray &bytes);
 
+// A book file's name as a path: a relative one lies in the current folder.
+QString CaminhoArquivo(TCaderneta &caderneta, const QString &nome);
+
+// Writes the book to NomeArquivo (relative to the current folder) through a
+// temporary file that replaces the old one only when complete; then records
+// the folder in the last-folder file. Throws ErroConversao or
+// ErroEntradaSaida; a failed book write leaves the old file as it was.
+void GravaArquivo(TCaderneta &caderneta);
+// Reads the book named in od1.fileName into the window, replacing the one
+// there. Throws ErroEntradaSaida after the reset when it cannot be read.
+void LeArquivo(TCaderneta &caderneta);
+
 } // namespace niv

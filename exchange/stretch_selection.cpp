@@ -1,8 +1,8 @@
 #include "exchange/stretch_selection.h"
 
-#include "app/dictionary.h"
+#include "base/dictionary.h"
+#include "base/text_helpers.h"
 #include "fieldbook/field_book.h"
-#include "fieldbook/text_helpers.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/modal_window.h"
 #include "fieldbook/controls.h"
 
 #include <QString>
@@ -17,9 +18,12 @@ class TCaderneta;
 // stretches (from one stretch-start line to the next) and presses an import
 // button, which copies the shown stretch into re3, cleans it, rearranges it
 // where asked and hands it back through re2.
-class TForm2
+class TForm2 : public JanelaModal
 {
 public:
+    static constexpr const char *NomeClasse = "TForm2";
+    const char *Classe() const override { return NomeClasse; }
+
     explicit TForm2(TCaderneta &caderneta);
 
     TCaderneta &caderneta() { return m_caderneta; }

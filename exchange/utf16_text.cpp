@@ -1,7 +1,8 @@
 #include "exchange/utf16_text.h"
 
-#include "exchange/text_file.h"
-#include "fieldbook/errors.h"
+#include "base/errors.h"
+#include "base/line_splitter.h"
+#include "base/text_file.h"
 
 #include <QFile>
 #include <QSysInfo>

@@ -1,6 +1,6 @@
 #include "fieldbook/align_edit_rules.h"
 
-#include "fieldbook/number_text.h"
+#include "base/number_text.h"
 
 #include <cmath>
 

@@ -1,3 +1,4 @@
+#include "base/line_splitter.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
 
@@ -52,26 +53,6 @@ void copia(TCaderneta &c, Grade &grade)
     c.plataforma().EscreveClipboard(texto);
 }
 
-// Lines end at CR, LF or CR LF; a final line break makes no extra line.
-QList<QStringView> linhasDoTexto(QStringView texto)
-{
-    QList<QStringView> linhas;
-    const qsizetype n = texto.size();
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar ch = texto[i];
-        if (ch != u'\r' && ch != u'\n')
-            continue;
-        linhas.append(texto.mid(inicio, i - inicio));
-        if (ch == u'\r' && i + 1 < n && texto[i + 1] == u'\n')
-            ++i;
-        inicio = i + 1;
-    }
-    if (inicio < n)
-        linhas.append(texto.mid(inicio));
-    return linhas;
-}
-
 // One pasted line over one row: TAB-separated fields from column 0, at most
 // 13; an empty field empties its cell, and a TAB at the very end of the line
 // opens no further field, so the columns after the line's last field keep
@@ -94,7 +75,7 @@ void cola(TCaderneta &c, Grade &grade, int colunasVisiveis, void (TCaderneta::*r
     const auto [topo, base] = linhasDaSelecao(grade);
     selecionaLinhasInteiras(c, grade, topo, base);
     if (const std::optional<QString> texto = c.plataforma().LeClipboard()) {
-        const QList<QStringView> linhas = linhasDoTexto(*texto);
+        const QList<QStringView> linhas = LinhasDoTexto(*texto);
         // A single selected row takes every line, rows being appended past
         // the last; a taller selection takes at most its own height.
         qsizetype usadas = linhas.size();

@@ -1,6 +1,6 @@
 #include "fieldbook/controls.h"
 
-#include "fieldbook/errors.h"
+#include "base/errors.h"
 
 namespace niv {
 

@@ -1,13 +1,16 @@
 #include "fieldbook/field_book.h"
 
-#include "app/dictionary.h"
+#include "base/dictionary.h"
+#include "base/row_kinds.h"
 #include "fieldbook/platform.h"
 #include "fieldbook/stadia_dialog.h"
 
+#include <cmath>
+
 namespace niv {
 
-TCaderneta::TCaderneta(Plataforma &plataforma)
-    : estadia(std::make_unique<Testadia>(plataforma)), m_plataforma(plataforma)
+TCaderneta::TCaderneta(Plataforma &plataforma, Vista &vista)
+    : estadia(std::make_unique<Testadia>(plataforma)), m_plataforma(plataforma), m_vista(vista)
 {
     // The window as designed, before the first reset.
     Caption = QStringLiteral("Nivelamento Geométrico");
@@ -47,6 +50,12 @@ TCaderneta::TCaderneta(Plataforma &plataforma)
 }
 
 TCaderneta::~TCaderneta() = default;
+
+int AjustaEscala(const TCaderneta &caderneta, int tamanho)
+{
+    // rint rounds halves to the even integer in the default rounding mode.
+    return int(std::rint(static_cast<long double>(tamanho) * caderneta.Escala));
+}
 
 void TCaderneta::SetItemIndex(int indice)
 {
@@ -91,16 +100,16 @@ void TCaderneta::NovoNivelamento()
                                                   "Altitude"};
     for (int c = 0; c < 7; ++c)
         sg2.SetCells(c, 0, Traduz(QString::fromUtf8(cabecalhosSecao[c])));
-    sg2.SetCells(col::Visada, 1, Traduz(QStringLiteral("INÍCIO")));
-    sg2.SetCells(col::Visada, 2, Traduz(QStringLiteral("RÉ")));
+    sg2.SetCells(col::Visada, 1, RotuloVisada(TipoVisada::Inicio));
+    sg2.SetCells(col::Visada, 2, RotuloVisada(TipoVisada::Re));
     // 5
     static const char *const cabecalhosNivelamento[] = {
         "VISADA",      "Nome Mira", "Mira Ré",  "Mira Interm.",   "Mira Vante", "Dist. Parcial",
         "Progressiva", "Altitude",  "Correção", "Alt. Corrigida", "Observações"};
     for (int c = 0; c < 11; ++c)
         sg1.SetCells(c, 0, Traduz(QString::fromUtf8(cabecalhosNivelamento[c])));
-    sg1.SetCells(col::Visada, 1, Traduz(QStringLiteral("INÍCIO")));
-    sg1.SetCells(col::Visada, 2, Traduz(QStringLiteral("RÉ")));
+    sg1.SetCells(col::Visada, 1, RotuloVisada(TipoVisada::Inicio));
+    sg1.SetCells(col::Visada, 2, RotuloVisada(TipoVisada::Re));
     sg1.SetCells(col::Progressiva, 1, QStringLiteral("0.00"));
     sg1.SetCells(col::Altitude, 1, QStringLiteral("500.00000"));
     // 6: a book read with fewer than two rows still gets its second row first.

@@ -6,12 +6,14 @@
 #include <QString>
 #include <QtCore/qnamespace.h>
 
+#include <concepts>
 #include <memory>
 
 namespace niv {
 
 class Plataforma;
 class Testadia;
+class Vista;
 
 // The mode of a book: the item index of the mode radio group.
 enum TTipoNivelamento { ReVante = 0, ReVanteVanteRe = 1, SecoesTransversais = 2 };
@@ -28,17 +30,28 @@ constexpr int PontoDesc = 1, MiraSecao = 3, DistEixo = 5, AltitudeSecao = 6;
 } // namespace col
 
 // The field book and the main window that holds it: the grids, the header
-// fields, the options, the results and the unit-level state, with every
-// routine of the window. The widgets are views of this object.
+// fields, the options, the results and the unit-level state, with the
+// routines of the window's own editing, computation and station rules. The
+// widgets are views of this object; the commands of the file, import,
+// export and report menus are free functions over it in their own folders.
 class TCaderneta
 {
 public:
-    explicit TCaderneta(Plataforma &plataforma);
+    // The book asks the user and the system through `plataforma`, the main
+    // window's widgets through `vista`.
+    TCaderneta(Plataforma &plataforma, Vista &vista);
+    // One object that answers for both (the tests' scripted platform).
+    template <typename Ambos>
+        requires std::derived_from<Ambos, Plataforma> && std::derived_from<Ambos, Vista>
+    explicit TCaderneta(Ambos &ambos) : TCaderneta(static_cast<Plataforma &>(ambos), static_cast<Vista &>(ambos))
+    {
+    }
     ~TCaderneta();
     TCaderneta(const TCaderneta &) = delete;
     TCaderneta &operator=(const TCaderneta &) = delete;
 
     Plataforma &plataforma() { return m_plataforma; }
+    Vista &vista() { return m_vista; }
 
     // ---- Components -------------------------------------------------------
     QString Caption;
@@ -80,6 +93,9 @@ public:
     int NumInicios = 0;
     int MouseX1 = 0, MouseY1 = 0, MouseX2 = 0, MouseY2 = 0;
     QString LinhaIdioma;
+    // The start-up noted a book named on the command line, to be opened once
+    // the window shows.
+    bool LivroNotado = false;
 
     // ---- Cursor moves -----------------------------------------------------
     // Every move of a grid's cursor runs that grid's cell-leave rules on the
@@ -91,15 +107,6 @@ public:
     // ---- Document and layout ----------------------------------------------
     void NovoNivelamento();
     void rg1click();
-
-    // ---- Start-up, settings and language ------------------------------------
-    void formcreate(const QStringList &argumentos);
-    void formshow();
-    void formactivate();
-    void cabealho1click();
-    void dictionary1localechange();
-    void PerguntaEmpresa();
-    bool LivroNotado = false; // formcreate noted a book from the command line
 
     // ---- Levelling computation and options panel ------------------------------
     void Calcula();
@@ -228,60 +235,17 @@ public:
     // Apagar Estaca and Alterar Nome Estaca.
     void bt1click();
     void bt2click();
-    // Rebuilds sg1 with one block per listed station, in list order, then
-    // writes the book (GravaArquivo).
-    void OrdenaSecoes();
-    // GuardaSecao, ListaEstacas, OrdenaSecoes.
-    void AtualizaSecoes();
+    // Rebuilds sg1 with one block per listed station, in list order; the
+    // book is not written (OrdenaSecoes of the file commands does both).
+    void OrdenaBlocosEstacas();
     // A key typed in the station box: the book becomes unsaved; Enter is
     // swallowed (set to 0) and moves the focus on.
     void listakeypress(QChar &tecla);
     void listakeydown(int &tecla);
 
-    // ---- Field-book file, file commands and last folder ---------------------
-    // Writes the book to NomeArquivo (relative to the current folder) through
-    // a temporary file that replaces the old one only when complete; then
-    // records the folder in the last-folder file. Throws ErroConversao or
-    // ErroEntradaSaida; a failed book write leaves the old file as it was.
-    void GravaArquivo();
-    // Reads the book named in od1.fileName into the window, replacing the one
-    // there. Throws ErroEntradaSaida after the reset when it cannot be read.
-    void LeArquivo();
-    void LeDiretorio();
-    // Asks to save unsaved changes; false when the user chose Cancel, or
-    // cancelled the save dialog that Yes opened for a new book. A failed
-    // write throws, which stops the command that asked as well.
-    bool PerguntaSalvar();
-    void novo1click();
-    void abrir1click();
-    void fechar1click();
-    void salvarcomo1click();
-    // Whether the main window may close; when it throws (a failed save),
-    // the window stays open.
-    bool formclose();
-    // Arquivo > Sair: asks the window to close, which then asks formclose.
-    void sair1click();
-    // A request of another program to open a book: only wParam 0 is acted on.
-    void WMAbrirArquivo(quint32 wParam, const QString &caminho);
-    // True while NomeArquivo is the name of a new book.
-    bool LivroNovo() const;
-    // A book file's name as a path: a relative one lies in the current folder.
-    QString CaminhoArquivo(const QString &nome);
-
-    // ---- Digital-level import ---------------------------------------------
-    void arquivoraw1click();
-    // Turns a digital level's download file into a new book: the stretch
-    // and the levelling kind are chosen in the stretch-selection dialog.
-    void ImportaNivelDigital();
-    // Write the lines of the chosen stretch into sg1 from row 2 on, one
-    // reading a row, by the file's layout. A number that cannot be read
-    // raises ErroConversao at its line; the rows written before it stay.
-    void ImportaGSIBruto(const QStringList &linhas);
-    void ImportaSprinterGSI(const QStringList &linhas);
-    void ImportaSprinterTexto(const QStringList &linhas);
-
 private:
     Plataforma &m_plataforma;
+    Vista &m_vista;
     int m_itemIndex = -1;
 };
 

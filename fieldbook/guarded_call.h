@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fieldbook/errors.h"
+#include "base/errors.h"
 #include "fieldbook/platform.h"
 
 #include <exception>

@@ -1,8 +1,10 @@
-#include "app/dictionary.h"
+#include "base/dictionary.h"
+#include "base/number_text.h"
+#include "base/row_kinds.h"
+#include "base/text_helpers.h"
+#include "fieldbook/cell_leave.h"
 #include "fieldbook/field_book.h"
-#include "fieldbook/number_text.h"
 #include "fieldbook/platform.h"
-#include "fieldbook/text_helpers.h"
 
 // The rules that run whenever the cursor of the levelling grid leaves a cell:
 // formatting of the cell, the row kind that follows from the reading column,
@@ -11,31 +13,24 @@ namespace niv {
 
 void TCaderneta::sg1selectcell(int /*coluna*/, int linha)
 {
+    using enum TipoVisada;
     Grade &g = sg1;
     const int c = g.Col();
     const int r = g.Row();
-    const QString inicio = Traduz(QStringLiteral("INÍCIO"));
 
     // S1
-    Salvo = false;
-    sb1.panels[0] = FormataMensagem(Traduz(QStringLiteral("Linha: %s")), QString::number(linha));
-    sb1.panels[1] = Traduz(QStringLiteral("F12 - Novo Início"));
+    IniciaSaidaCelula(*this, linha);
 
-    const bool linhaInicio = g.Cells(col::Visada, r) == inicio;
-    // S2, S3
-    if (c == col::Progressiva && linhaInicio) {
-        g.SetCells(c, r, FormataCampo(g.Cells(c, r), 10, 0, 2));
+    const bool linhaInicio = TipoDoRotulo(g.Cells(col::Visada, r)) == Inicio;
+    // S2, S3, S4: the known progressive and altitude of a start, and every
+    // distance.
+    if ((c == col::Progressiva && linhaInicio) || c == col::DistParcial) {
+        FormataCelulaAtual(g, 2);
         Calcula();
         return;
     }
     if (c == col::Altitude && linhaInicio) {
-        g.SetCells(c, r, FormataCampo(g.Cells(c, r), 10, 0, 5));
-        Calcula();
-        return;
-    }
-    // S4
-    if (c == col::DistParcial) {
-        g.SetCells(c, r, FormataCampo(g.Cells(c, r), 10, 0, 2));
+        FormataCelulaAtual(g, 5);
         Calcula();
         return;
     }
@@ -43,49 +38,38 @@ void TCaderneta::sg1selectcell(int /*coluna*/, int linha)
         return;
 
     // S5: a row holds one reading, whose column sets the row kind.
-    const QString leitura = FormataCampo(g.Cells(c, r), 10, 0, 5);
-    g.SetCells(c, r, leitura);
-    if (!leitura.isEmpty()) {
-        const QString anterior = g.Cells(col::Visada, r - 1);
-        const QString vante = Traduz(QStringLiteral("VANTE"));
-        const QString vante2 = Traduz(QStringLiteral("VANTE2"));
+    FormataCelulaAtual(g, 5);
+    if (!g.Cells(c, r).isEmpty()) {
+        const TipoVisada anterior = TipoDoRotulo(g.Cells(col::Visada, r - 1));
         if (c == col::MiraRe) {
-            g.SetCells(col::Visada, r, Traduz(QStringLiteral("RÉ")));
-            if (ItemIndex() == ReVanteVanteRe && anterior == vante2)
-                g.SetCells(col::Visada, r, Traduz(QStringLiteral("RÉ2")));
-            g.SetCells(col::MiraInterm, r, QString());
-            g.SetCells(col::MiraVante, r, QString());
+            const bool segundaRe = ItemIndex() == ReVanteVanteRe && anterior == Vante2;
+            FicaSoLeitura(g, r, c, segundaRe ? Re2 : Re);
         } else if (c == col::MiraInterm) {
-            if (anterior == vante || anterior == vante2) {
+            if (anterior == Vante || anterior == Vante2) {
                 m_plataforma.MostraErro(
                     Traduz(QStringLiteral("Não pode existir Visada Auxiliar após a visada de Vante")));
                 g.SetCells(col::MiraInterm, r, QString());
                 return;
             }
-            g.SetCells(col::Visada, r, Traduz(QStringLiteral("INTERM")));
-            g.SetCells(col::MiraRe, r, QString());
-            g.SetCells(col::MiraVante, r, QString());
+            FicaSoLeitura(g, r, c, Interm);
         } else {
             // In the double method the fore reading typed right after a fore
             // sight is the second fore sight of the set-up.
-            const bool segundaVante = ItemIndex() == ReVanteVanteRe && anterior == vante;
-            if (anterior == vante2 || (anterior == vante && !segundaVante)) {
+            const bool segundaVante = ItemIndex() == ReVanteVanteRe && anterior == Vante;
+            if (anterior == Vante2 || (anterior == Vante && !segundaVante)) {
                 m_plataforma.MostraErro(
                     Traduz(QStringLiteral("Não pode existir Visada de Vante  após outra visada de Vante")));
                 g.SetCells(col::MiraVante, r, QString());
                 return;
             }
-            g.SetCells(col::Visada, r, segundaVante ? vante2 : vante);
-            g.SetCells(col::MiraRe, r, QString());
-            g.SetCells(col::MiraInterm, r, QString());
+            FicaSoLeitura(g, r, c, segundaVante ? Vante2 : Vante);
         }
         Calcula();
     }
 
     // S6
-    const QString tipo = g.Cells(col::Visada, r);
-    if (cb3.checked
-        && (tipo == Traduz(QStringLiteral("VANTE")) || tipo == Traduz(QStringLiteral("INTERM")))) {
+    const TipoVisada tipo = TipoDoRotulo(g.Cells(col::Visada, r));
+    if (cb3.checked && (tipo == Vante || tipo == Interm)) {
         const QString progressiva =
             EstacaParaProgressiva(g.Cells(col::NomeMira, r), LeNumero(edit10.text));
         g.SetCells(col::Progressiva, r, FormataCampo(progressiva, 12, 0, 3));

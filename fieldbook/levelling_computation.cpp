@@ -1,8 +1,9 @@
-#include "app/dictionary.h"
-#include "fieldbook/errors.h"
+#include "base/dictionary.h"
+#include "base/errors.h"
+#include "base/number_text.h"
+#include "base/row_kinds.h"
+#include "base/text_helpers.h"
 #include "fieldbook/field_book.h"
-#include "fieldbook/number_text.h"
-#include "fieldbook/text_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +12,6 @@
 namespace niv {
 
 namespace {
-
-// Values go back to the cells as general text given to FormataCampo.
-QString fixo(long double valor, int largura, int decimais)
-{
-    return FormataValor(valor, largura, decimais);
-}
 
 bool leituraEmBranco(const QString &celula)
 {
@@ -30,16 +25,6 @@ long double distanciaOuZero(const QString &celula)
     return TentaLerNumero(celula, d) ? d : 0;
 }
 
-struct Rotulos
-{
-    QString inicio = Traduz(QStringLiteral("INÍCIO"));
-    QString re = Traduz(QStringLiteral("RÉ"));
-    QString vante = Traduz(QStringLiteral("VANTE"));
-    QString interm = Traduz(QStringLiteral("INTERM"));
-    QString vante2 = Traduz(QStringLiteral("VANTE2"));
-    QString re2 = Traduz(QStringLiteral("RÉ2"));
-};
-
 } // namespace
 
 void TCaderneta::Calcula()
@@ -50,10 +35,11 @@ void TCaderneta::Calcula()
 
 void TCaderneta::CalculaNivelamento()
 {
-    const Rotulos k;
+    const RotulosVisada rotulos;
     Grade &g = sg1;
     const int ultima = g.RowCount() - 1;
-    auto tipo = [&](int r) { return g.Cells(col::Visada, r); };
+    auto tipo = [&](int r) { return rotulos.Tipo(g.Cells(col::Visada, r)); };
+    using enum TipoVisada;
 
     // 1. Status and labels.
     sb1.panels[0] = Traduz(QStringLiteral("Calculando ..."));
@@ -64,7 +50,7 @@ void TCaderneta::CalculaNivelamento()
     // 2. Clearing and counting.
     NumInicios = 0;
     for (int r = 1; r <= ultima; ++r) {
-        if (tipo(r) == k.inicio) {
+        if (tipo(r) == Inicio) {
             ++NumInicios;
         } else {
             g.SetCells(col::Progressiva, r, QString());
@@ -97,32 +83,32 @@ void TCaderneta::CalculaNivelamento()
     if (ItemIndex() == ReVante) {
         // 4. Ré-Vante: H is the height of the instrument after a back sight.
         for (int r = 1; r <= ultima; ++r) {
-            const QString t = tipo(r);
-            if (t == k.inicio) {
+            const TipoVisada t = tipo(r);
+            if (t == Inicio) {
                 inicio(r);
-            } else if (t == k.re && !leituraEmBranco(g.Cells(col::MiraRe, r))) {
+            } else if (t == Re && !leituraEmBranco(g.Cells(col::MiraRe, r))) {
                 H += LeNumero(g.Cells(col::MiraRe, r));
                 D = distanciaOuZero(g.Cells(col::DistParcial, r));
                 S += D;
-            } else if (t == k.vante && !leituraEmBranco(g.Cells(col::MiraVante, r))) {
+            } else if (t == Vante && !leituraEmBranco(g.Cells(col::MiraVante, r))) {
                 H -= LeNumero(g.Cells(col::MiraVante, r));
                 D = distanciaOuZero(g.Cells(col::DistParcial, r));
                 S += D;
-                g.SetCells(col::Altitude, r, fixo(H, 10, 5));
+                g.SetCells(col::Altitude, r, LeituraDoValor(H));
                 if (D != 0)
-                    g.SetCells(col::Progressiva, r, fixo(S, 10, 2));
-            } else if (t == k.interm && !leituraEmBranco(g.Cells(col::MiraInterm, r))) {
-                g.SetCells(col::Altitude, r, fixo(H - LeNumero(g.Cells(col::MiraInterm, r)), 10, 5));
+                    g.SetCells(col::Progressiva, r, DistanciaDoValor(S));
+            } else if (t == Interm && !leituraEmBranco(g.Cells(col::MiraInterm, r))) {
+                g.SetCells(col::Altitude, r, LeituraDoValor(H - LeNumero(g.Cells(col::MiraInterm, r))));
                 if (cb2.checked) {
                     try {
                         g.SetCells(col::Progressiva, r,
-                                   fixo(LeNumero(g.Cells(col::DistParcial, r)) + S, 10, 2));
+                                   DistanciaDoValor(LeNumero(g.Cells(col::DistParcial, r)) + S));
                     } catch (const Erro &) {
                         g.SetCells(col::Progressiva, r, QString());
                     }
                 }
             }
-            if (cb3.checked && (t == k.vante || t == k.interm)) {
+            if (cb3.checked && (t == Vante || t == Interm)) {
                 const QString progressiva =
                     EstacaParaProgressiva(g.Cells(col::NomeMira, r), LeNumero(edit10.text));
                 g.SetCells(col::Progressiva, r, FormataCampo(progressiva, 12, 0, 3));
@@ -132,14 +118,14 @@ void TCaderneta::CalculaNivelamento()
         // 5. Ré-Vante-Vante-Ré: H is always the altitude of the last point.
         long double R1 = 0, dh = 0;
         for (int q = 1; q <= ultima; ++q) {
-            const QString t = tipo(q);
-            if (t == k.inicio) {
+            const TipoVisada t = tipo(q);
+            if (t == Inicio) {
                 inicio(q);
-            } else if (t == k.re) {
+            } else if (t == Re) {
                 for (int c = q + 1; c <= ultima; ++c) {
-                    if (tipo(c) == k.re)
+                    if (tipo(c) == Re)
                         break;
-                    if (tipo(c) == k.vante && tipo(c + 1) == k.vante2 && tipo(c + 2) == k.re2) {
+                    if (tipo(c) == Vante && tipo(c + 1) == Vante2 && tipo(c + 2) == Re2) {
                         // A set-up is typed a cell at a time: while one of
                         // its readings is blank it counts for nothing, as a
                         // blank reading does in the Ré-Vante pass, and while
@@ -172,21 +158,21 @@ void TCaderneta::CalculaNivelamento()
                         const long double vante2 = distancia(c + 1);
                         D = (re1 + re2) / 2 + (vante1 + vante2) / 2;
                         S += D;
-                        g.SetCells(col::Altitude, c + 2, fixo(H, 10, 5));
+                        g.SetCells(col::Altitude, c + 2, LeituraDoValor(H));
                         if (!faltaDistancia)
-                            g.SetCells(col::Progressiva, c + 2, fixo(S, 10, 2));
+                            g.SetCells(col::Progressiva, c + 2, DistanciaDoValor(S));
                         break;
                     }
                 }
-            } else if (t == k.interm) {
+            } else if (t == Interm) {
                 g.SetCells(col::Altitude, q,
-                           fixo(H + R1 + dh - LeNumero(g.Cells(col::MiraInterm, q)), 10, 5));
+                           LeituraDoValor(H + R1 + dh - LeNumero(g.Cells(col::MiraInterm, q))));
             }
         }
     }
 
     // 6. Length: the final progressive, the start's included.
-    label6.caption = FormataMensagem(Traduz(QStringLiteral("Comprimento:   %s m.")), fixo(S, 10, 2));
+    label6.caption = FormataMensagem(Traduz(QStringLiteral("Comprimento:   %s m.")), DistanciaDoValor(S));
 
     // 7. Closing.
     if (!cb1.checked) {
@@ -206,9 +192,9 @@ void TCaderneta::CalculaNivelamento()
     if (S == 0)
         throw E == 0 ? ErroPontoFlutuante::operacaoInvalida() : ErroPontoFlutuante::divisaoPorZero();
     const long double P = std::fabs(E / std::sqrt(S / 1000));
-    label7.caption = FormataMensagem(Traduz(QStringLiteral("Erro:   %s mm.")), fixo(E * 1000, 10, 2));
+    label7.caption = FormataMensagem(Traduz(QStringLiteral("Erro:   %s mm.")), FormataValor(E * 1000, 10, 2));
     label8.caption =
-        FormataMensagem(Traduz(QStringLiteral("Precisão:   %s mm raiz de k")), fixo(P * 1000, 10, 2));
+        FormataMensagem(Traduz(QStringLiteral("Precisão:   %s mm raiz de k")), FormataValor(P * 1000, 10, 2));
 
     // 8. Distribution in proportion to the progressive.
     g.SetCells(col::Correcao, 1, QStringLiteral("0.00000"));
@@ -224,11 +210,11 @@ void TCaderneta::CalculaNivelamento()
             Pprev = p;
             const long double c = E / S * seg;
             A += c;
-            g.SetCells(col::Correcao, q, fixo(c, 10, 5));
-            g.SetCells(col::AltCorrigida, q, fixo(LeNumero(g.Cells(col::Altitude, q)) + A, 10, 5));
+            g.SetCells(col::Correcao, q, LeituraDoValor(c));
+            g.SetCells(col::AltCorrigida, q, LeituraDoValor(LeNumero(g.Cells(col::Altitude, q)) + A));
         }
-        if (tipo(q) == k.interm)
-            g.SetCells(col::AltCorrigida, q, fixo(LeNumero(g.Cells(col::Altitude, q)) + A, 10, 5));
+        if (tipo(q) == Interm)
+            g.SetCells(col::AltCorrigida, q, LeituraDoValor(LeNumero(g.Cells(col::Altitude, q)) + A));
     }
 
     // 9.

@@ -1,6 +1,6 @@
-#include "app/dictionary.h"
+#include "base/row_kinds.h"
 #include "fieldbook/field_book.h"
-#include "fieldbook/platform.h"
+#include "fieldbook/view.h"
 #include "fieldbook/virtual_keys.h"
 
 // The keyboard of the main window: Enter in the header fields, and the keys
@@ -31,7 +31,7 @@ void TCaderneta::formkeypress(const QString &focado, QChar &key)
         QStringLiteral("edit10")};
     if (key == QChar(vk::Return) && camposComEnter.contains(focado)) {
         key = QChar(0);
-        m_plataforma.ProximoControle();
+        m_vista.ProximoControle();
     }
 }
 
@@ -74,7 +74,7 @@ void TCaderneta::TeclaAbaixoGrade(Grade &grade, int &key)
     if (key == vk::F12) {
         // A new start: the known progressive (or, in a section, the known
         // altitude) is typed next.
-        grade.SetCells(col::Visada, grade.Row(), Traduz(QStringLiteral("INÍCIO")));
+        grade.SetCells(col::Visada, grade.Row(), RotuloVisada(TipoVisada::Inicio));
         SetCol(grade, 6);
     } else if (key == vk::Down) {
         // The view's own Down then moves the cursor into the new row.
@@ -99,7 +99,7 @@ void TCaderneta::sg1keypress(QChar &key)
         return;
     // On a start row the known altitude follows the known progressive.
     if (sg1.Col() == col::Progressiva
-        && sg1.Cells(col::Visada, sg1.Row()) == Traduz(QStringLiteral("INÍCIO"))) {
+        && TipoDoRotulo(sg1.Cells(col::Visada, sg1.Row())) == TipoVisada::Inicio) {
         SetCol(sg1, col::Altitude);
         return;
     }

@@ -1,5 +1,5 @@
+#include "base/text_helpers.h"
 #include "fieldbook/field_book.h"
-#include "fieldbook/text_helpers.h"
 
 // The handlers of the options and results panel. Each runs after the user's
 // click has already changed its own box; setting the partner box from here
@@ -16,7 +16,7 @@ void TCaderneta::cb1click()
 
 void TCaderneta::edit4exit()
 {
-    edit4.text = FormataCampo(edit4.text, 10, 0, 5);
+    edit4.text = FormataLeitura(edit4.text);
     Calcula();
 }
 

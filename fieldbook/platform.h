@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace niv {
 
+class JanelaModal;
 struct DialogoArquivo;
-class TForm2;
-class Testadia;
 
-// Everything the field book asks of the user or the system goes through this
-// one interface: the widgets implement it for real, the tests with a script.
+// Everything the core asks of the user or the system goes through this one
+// interface: the widgets implement it for real, the tests with a script.
+// What the core asks of the main window's widgets is the view's (Vista).
 class Plataforma
 {
 public:
@@ -29,6 +28,9 @@ public:
     virtual void MostraErro(const QString &texto) = 0;
     // An error box with its own caption, modal for the whole program.
     virtual void MensagemErro(const QString &titulo, const QString &texto) = 0;
+    // An information box with its own caption (information icon, one OK
+    // button).
+    virtual void MostraInformacao(const QString &titulo, const QString &texto) = 0;
     // A confirmation with Yes and No; true for Yes.
     virtual bool Confirma(const QString &texto) = 0;
     // A question with Yes, No and Cancel.
@@ -40,19 +42,9 @@ public:
     virtual bool AbreArquivo(DialogoArquivo &dialogo) = 0;
     virtual bool SalvaArquivo(DialogoArquivo &dialogo) = 0;
 
-    // Focus: the next control in tab order, or a control by its name.
-    virtual void ProximoControle() = 0;
-    virtual void Foca(const QString &componente) = 0;
-
-    // A cell's rectangle in the grid's own coordinates.
-    virtual QRect RetanguloCelula(const QString &grade, int coluna, int linha) = 0;
-    // The cell (x = column, y = row) under a point in the grid's own
-    // coordinates; (-1, -1) outside the cells.
-    virtual QPoint CelulaEm(const QString &grade, int x, int y) = 0;
-
-    // Shows the stadia-thread dialog modally at its Left and Top and returns
-    // its ModalResult once it closes.
-    virtual int MostraEstadia(Testadia &dialogo) = 0;
+    // Shows a modal window of the program through the view registered for
+    // its class and returns its modal result once it has closed.
+    virtual int MostraJanela(JanelaModal &janela) = 0;
 
     // The clipboard as plain text; nothing when it holds no text.
     virtual std::optional<QString> LeClipboard() = 0;
@@ -62,16 +54,14 @@ public:
     virtual QString PastaAtual() = 0;
     virtual bool DefinePastaAtual(const QString &pasta) = 0;
 
-    // Screen height in pixels.
-    virtual int AlturaTela() = 0;
-
-    // Shows the stretch-selection dialog modally; it ends by one of its
-    // buttons or its close box.
-    virtual void MostraSelecaoTrechos(TForm2 &dialogo) = 0;
-
-    // Asks the main window to close, as its close box does: the window then
-    // asks the field book whether it may (formclose).
-    virtual void FechaJanela() = 0;
+    // Starts a program by its absolute path, with these arguments and no
+    // shell in between, and leaves it running on its own. Nothing when it
+    // started; otherwise why it could not.
+    virtual std::optional<QString> IniciaPrograma(const QString &programa,
+                                                  const QStringList &argumentos) = 0;
+    // Opens a document with the desktop's handler for its type; false when
+    // there is no handler or it failed.
+    virtual bool AbreDocumento(const QString &caminho) = 0;
 };
 
 } // namespace niv

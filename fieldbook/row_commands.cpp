@@ -1,5 +1,5 @@
 #include "fieldbook/field_book.h"
-#include "fieldbook/platform.h"
+#include "fieldbook/view.h"
 
 #include <QPoint>
 
@@ -41,7 +41,7 @@ void abrePopup(TCaderneta &c, Grade &grade, ItemMenu &apagar, ItemMenu &inserir,
     inserir.enabled = true;
     // A right press does not move the cursor, so the popup brings it to the
     // clicked cell: the commands then act on the row under the mouse.
-    const QPoint celula = c.plataforma().CelulaEm(nomeDa(c, grade), x, y);
+    const QPoint celula = c.vista().CelulaEm(nomeDa(c, grade), x, y);
     if (!celulaDeDados(grade, celula))
         return;
     c.SetRow(grade, celula.y());
@@ -111,7 +111,7 @@ void TCaderneta::PressionaGrade(Grade &grade, int x, int y, Qt::MouseButton bota
 {
     if (botao != Qt::LeftButton)
         return;
-    const QPoint celula = m_plataforma.CelulaEm(nomeDa(*this, grade), x, y);
+    const QPoint celula = m_vista.CelulaEm(nomeDa(*this, grade), x, y);
     if (!celulaDeDados(grade, celula))
         return;
     if (grade.RangeSelect() && teclas.testFlag(Qt::ShiftModifier))

@@ -1,10 +1,10 @@
 #include "fieldbook/stadia_dialog.h"
 
-#include "app/dictionary.h"
+#include "base/dictionary.h"
+#include "base/number_text.h"
+#include "base/text_helpers.h"
 #include "fieldbook/field_book.h"
-#include "fieldbook/number_text.h"
 #include "fieldbook/platform.h"
-#include "fieldbook/text_helpers.h"
 #include "fieldbook/virtual_keys.h"
 
 #include <cmath>
@@ -74,19 +74,19 @@ void Testadia::FechaJanela()
 
 void Testadia::fsExit()
 {
-    fs.text = FormataCampo(fs.text, 10, 0, 5);
+    fs.text = FormataLeitura(fs.text);
 }
 
 void Testadia::fmExit()
 {
-    fm.text = FormataCampo(fm.text, 10, 0, 5);
+    fm.text = FormataLeitura(fm.text);
 }
 
 void Testadia::fiExit()
 {
     if (fi.text.isEmpty())
         return;
-    fi.text = FormataCampo(fi.text, 10, 0, 5);
+    fi.text = FormataLeitura(fi.text);
 
     long double superior = 0, medio = 0, inferior = 0;
     if (!TentaLerNumero(fs.text, superior) || !TentaLerNumero(fm.text, medio)

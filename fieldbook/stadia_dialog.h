@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/modal_window.h"
 #include "fieldbook/controls.h"
 
 #include <QChar>
@@ -20,9 +21,12 @@ class Plataforma;
 // and after each handler gives the focus to the field `foco` names. The
 // widget runs FormShow when it is shown, and closes as soon as ModalResult is
 // not 0; its own close box calls FechaJanela.
-class Testadia
+class Testadia : public JanelaModal
 {
 public:
+    static constexpr const char *NomeClasse = "Testadia";
+    const char *Classe() const override { return NomeClasse; }
+
     explicit Testadia(Plataforma &plataforma) : m_plataforma(plataforma) {}
 
     Edit fs, fm, fi;

@@ -1,8 +1,9 @@
+#include "base/number_text.h"
+#include "base/text_helpers.h"
 #include "fieldbook/field_book.h"
-#include "fieldbook/number_text.h"
 #include "fieldbook/platform.h"
 #include "fieldbook/stadia_dialog.h"
-#include "fieldbook/text_helpers.h"
+#include "fieldbook/view.h"
 #include "fieldbook/virtual_keys.h"
 
 // A reading entered as three stadia threads: the dialog opened at the cell,
@@ -15,7 +16,7 @@ void TCaderneta::AbreEstadia(Grade &grade, int tecla, const QString &pendente)
     const int c = grade.Col();
     const int r = grade.Row();
     const QRect celula =
-        m_plataforma.RetanguloCelula(&grade == &sg2 ? QStringLiteral("sg2") : QStringLiteral("sg1"), c, r);
+        m_vista.RetanguloCelula(&grade == &sg2 ? QStringLiteral("sg2") : QStringLiteral("sg1"), c, r);
 
     // A reading with stored threads shows them; a cell emptied since shows
     // nothing; a row without threads starts from the key's character.
@@ -41,7 +42,7 @@ void TCaderneta::AbreEstadia(Grade &grade, int tecla, const QString &pendente)
     dialogo.Top = celula.top() + celula.height() + AjustaEscala(*this, 160);
     dialogo.ModalResult = 0;
 
-    const int resultado = m_plataforma.MostraEstadia(dialogo);
+    const int resultado = m_plataforma.MostraJanela(dialogo);
     if (resultado == reFechado) {
         // F9 only looks at the threads; a reading key that was given up
         // leaves the cell empty, which is a change to the book.
@@ -55,7 +56,7 @@ void TCaderneta::AbreEstadia(Grade &grade, int tecla, const QString &pendente)
         grade.SetCells(col::FioInferior, r, dialogo.fi.text);
         // The stadia distance: 100 times the span between the outer threads.
         const long double distancia = (LeNumero(dialogo.fs.text) - LeNumero(dialogo.fi.text)) * 100;
-        grade.SetCells(col::DistParcial, r, FormataCampo(TextoGeral(distancia), 10, 0, 2));
+        grade.SetCells(col::DistParcial, r, FormataDistancia(TextoGeral(distancia)));
         // Leaving the reading formats it, sets the row kind and recomputes.
         SetCol(grade, c + 1);
     }

@@ -1,7 +1,8 @@
 #include "fieldbook/station_blocks.h"
 
+#include "base/number_text.h"
+#include "base/row_kinds.h"
 #include "fieldbook/field_book.h"
-#include "fieldbook/number_text.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,7 +12,7 @@ namespace niv {
 
 QString PalavraEstaca()
 {
-    return QStringLiteral("ESTACA");
+    return PalavraVisada(TipoVisada::Estaca);
 }
 
 bool EhCabecalhoEstaca(const Grade &grade, int linha)

@@ -1,16 +1,16 @@
-#include "app/dictionary.h"
-#include "fieldbook/errors.h"
+#include "base/dictionary.h"
+#include "base/errors.h"
+#include "base/number_text.h"
+#include "base/text_helpers.h"
 #include "fieldbook/field_book.h"
-#include "fieldbook/number_text.h"
 #include "fieldbook/platform.h"
 #include "fieldbook/station_blocks.h"
-#include "fieldbook/text_helpers.h"
+#include "fieldbook/view.h"
 
 #include <QHash>
 
 // The commands of the station line (delete, rename), the station box's keys
-// and the sort that puts the stored sections in station order before the
-// book is written.
+// and the sort that puts the stored sections in station order.
 namespace niv {
 
 void TCaderneta::bt1click()
@@ -65,7 +65,7 @@ void TCaderneta::bt2click()
     EstacaAtual = novo;
 }
 
-void TCaderneta::OrdenaSecoes()
+void TCaderneta::OrdenaBlocosEstacas()
 {
     // The scratch copy, observations column left out as the blocks hold none.
     sg3.SetRowCount(sg1.RowCount());
@@ -85,7 +85,7 @@ void TCaderneta::OrdenaSecoes()
         }
 
     // Built apart first: a row count that is not a number stops the sort
-    // with sg1 as it was, and nothing is written.
+    // with sg1 as it was.
     std::vector<Grade::Linha> ordenadas;
     for (const QString &item : std::as_const(lista.items)) {
         const auto achado = primeiro.constFind(Apara(item));
@@ -105,15 +105,6 @@ void TCaderneta::OrdenaSecoes()
     for (size_t i = 0; i < ordenadas.size(); ++i)
         sg1.SetLinhaInteira(int(i) + 1, ordenadas[i]);
     LimitaCursor(sg1);
-
-    GravaArquivo();
-}
-
-void TCaderneta::AtualizaSecoes()
-{
-    GuardaSecao();
-    ListaEstacas();
-    OrdenaSecoes();
 }
 
 void TCaderneta::listakeypress(QChar &tecla)
@@ -121,7 +112,7 @@ void TCaderneta::listakeypress(QChar &tecla)
     Salvo = false;
     if (tecla == QChar(13)) {
         tecla = QChar(0);
-        m_plataforma.ProximoControle();
+        m_vista.ProximoControle();
     }
 }
 

@@ -1,5 +1,5 @@
+#include "base/number_text.h"
 #include "fieldbook/field_book.h"
-#include "fieldbook/number_text.h"
 #include "fieldbook/station_blocks.h"
 
 #include <QSet>

@@ -3,9 +3,10 @@
 // One import branch over the input's lines, with the checks every branch
 // must pass.
 
-#include "app/dictionary.h"
-#include "fieldbook/errors.h"
-#include "fieldbook/number_text.h"
+#include "base/errors.h"
+#include "base/number_text.h"
+#include "base/row_kinds.h"
+#include "exchange/download_file.h"
 #include "fuzz_support.h"
 
 namespace niv::fuzz {
@@ -20,21 +21,18 @@ int importaRamo(const uint8_t *dados, size_t tamanho, Ramo ramo)
     const QStringList linhas = LinhasWindows1252(bytes(dados, tamanho));
     bool completo = true;
     try {
-        (c.*ramo)(linhas);
+        ramo(c, linhas);
     } catch (const ErroConversao &) {
         completo = false;
     }
     confere(c.ContadorLinhas >= 2, "row counter");
     confere(c.sg1.RowCount() >= c.ContadorLinhas, "rows behind the counter");
-    static const QStringList tipos = [] {
-        QStringList t;
-        for (const char16_t *k : {u"RÉ", u"RÉ2", u"VANTE", u"VANTE2", u"INTERM"})
-            t.append(Traduz(QString::fromUtf16(k)));
-        return t;
-    }();
     for (int r = 2; r < c.sg1.RowCount(); ++r) {
         const QString tipo = c.sg1.Cells(0, r);
-        confere(tipo.isEmpty() || tipos.contains(tipo), "row kind");
+        using enum TipoVisada;
+        const TipoVisada t = TipoDoRotulo(tipo);
+        confere(tipo.isEmpty() || t == Re || t == Re2 || t == Vante || t == Vante2 || t == Interm,
+                "row kind");
         for (int coluna = 2; coluna <= 5; ++coluna) {
             const QString celula = c.sg1.Cells(coluna, r);
             long double valor;

@@ -3,11 +3,11 @@
 // program's own handling: switching stations gives back the section stored,
 // and a levelling book that was saved and opened once is saved the same way
 // from then on.
+#include "base/errors.h"
+#include "base/number_text.h"
 #include "exchange/niv_file.h"
 #include "fieldbook/controls.h"
-#include "fieldbook/errors.h"
 #include "fieldbook/field_book.h"
-#include "fieldbook/number_text.h"
 #include "fieldbook/platform.h"
 
 #include <QList>

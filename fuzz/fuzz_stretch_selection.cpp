@@ -1,6 +1,7 @@
 // The stretch scan, the copy, the cleaning and both rearrangements, checked
 // against a plain line-by-line rendering of the same rules.
 
+#include "exchange/download_file.h"
 #include "exchange/stretch_selection.h"
 #include "fuzz_support.h"
 

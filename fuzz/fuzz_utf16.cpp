@@ -1,7 +1,8 @@
 // Loading UTF-16 download files: the same text in either byte order gives
 // the same lines, and the lines hold only what an 8-bit line may.
 
-#include "exchange/text_file.h"
+#include "base/text_file.h"
+#include "exchange/download_file.h"
 #include "exchange/utf16_text.h"
 #include "fuzz_support.h"
 

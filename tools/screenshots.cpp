@@ -1,9 +1,9 @@
 // Renders the main window in each mode with a short levelling run typed in,
 // as PNG files, to look at the layout without a display:
 //   QT_QPA_PLATFORM=offscreen ./niv_screenshots <folder>
-#include "app/dictionary.h"
 #include "app/ui/main_window.h"
-#include "app/ui/window_translator.h"
+#include "base/dictionary.h"
+#include "base/ui/window_translator.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/ui/grid_view.h"
 #include "fieldbook/ui/stadia_dialog_widget.h"

@@ -22,5 +22,6 @@ if [ -n "$(ls fuzz/fuzz_*.cpp 2>/dev/null)" ]; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DNIV_FUZZ=ON -DNIV_TESTS=OFF
   cmake --build build/fuzz -j "$jobs" --target niv_fuzzers
-  ctest --test-dir build/fuzz --output-on-failure
+  # Each target keeps its own 30 seconds; they run side by side.
+  ctest --test-dir build/fuzz --output-on-failure -j "$jobs"
 fi

@@ -1,5 +1,8 @@
 #include "app/ui/main_window.h"
 
+#include "app/startup.h"
+#include "app/ui/command_table.h"
+#include "exchange/file_commands.h"
 #include "fieldbook/guarded_call.h"
 #include "fieldbook/stadia_dialog.h"
 #include "fieldbook/ui/align_edit.h"
@@ -39,8 +42,8 @@ bool saidaTemporaria(Qt::FocusReason motivo)
 } // namespace
 
 Tnivelquelvar::Tnivelquelvar(QWidget *parent)
-    : QMainWindow(parent), m_plataforma(this),
-      m_caderneta(std::make_unique<TCaderneta>(m_plataforma))
+    : QMainWindow(parent), m_plataforma(this), m_vista(this),
+      m_caderneta(std::make_unique<TCaderneta>(m_plataforma, m_vista))
 {
     setObjectName(QStringLiteral("nivelquelvar"));
     // A plain sans-serif of the system at the small size the window was
@@ -66,14 +69,14 @@ Tnivelquelvar::Tnivelquelvar(QWidget *parent)
     ligaGrade(m_sg2, m_caderneta->sg2, m_pm2);
     ligaMenus();
 
-    m_plataforma.controlePorNome = [this](const QString &nome) -> QWidget * {
+    m_vista.controlePorNome = [this](const QString &nome) -> QWidget * {
         return findChild<QWidget *>(nome);
     };
-    m_plataforma.retanguloCelula = [this](const QString &nome, int coluna, int linha) {
+    m_vista.retanguloCelula = [this](const QString &nome, int coluna, int linha) {
         const VisaoGrade *v = GradeVisual(nome);
         return v ? v->RetanguloCelula(coluna, linha) : QRect();
     };
-    m_plataforma.celulaEm = [this](const QString &nome, int x, int y) {
+    m_vista.celulaEm = [this](const QString &nome, int x, int y) {
         const VisaoGrade *v = GradeVisual(nome);
         return v ? v->CelulaEm(QPoint(x, y)) : QPoint(-1, -1);
     };
@@ -84,9 +87,9 @@ Tnivelquelvar::Tnivelquelvar(QWidget *parent)
     m_estadia->executaEvento = [this](const std::function<void()> &evento) {
         return ExecutaEvento(m_plataforma, evento);
     };
-    m_plataforma.mostraEstadia = [this](Testadia &dialogo) {
+    m_plataforma.janelas.Registra<Testadia>([this](Testadia &dialogo, QWidget *) {
         return m_estadia->Mostra(dialogo, frameGeometry().topLeft() + QPoint(dialogo.Left, dialogo.Top));
-    };
+    });
     // The window sees every key first (its key preview).
     qApp->installEventFilter(this);
     resize(1000, 640);
@@ -98,9 +101,9 @@ Tnivelquelvar::~Tnivelquelvar()
     qApp->removeEventFilter(this);
     // The views go before the field book whose grids they read; the
     // window's own teardown, which comes after, would still ask them.
-    m_plataforma.controlePorNome = nullptr;
-    m_plataforma.retanguloCelula = nullptr;
-    m_plataforma.celulaEm = nullptr;
+    m_vista.controlePorNome = nullptr;
+    m_vista.retanguloCelula = nullptr;
+    m_vista.celulaEm = nullptr;
     ModeloGrade *modelos[] = {m_modelo1, m_modelo2, m_modelo3};
     m_modelo1 = m_modelo2 = m_modelo3 = nullptr;
     delete centralWidget();
@@ -131,9 +134,9 @@ void Tnivelquelvar::saidaDeControle(QWidget *controle, const std::function<void(
 {
     if (m_devolvendoFoco)
         return;
-    m_plataforma.adiaFoco = true;
+    m_vista.adiaFoco = true;
     const bool ok = Executa(rotina);
-    m_plataforma.adiaFoco = false;
+    m_vista.adiaFoco = false;
     if (!ok) {
         // A refused exit keeps the control: the focus goes back to it, and
         // the control that had just received it runs no exit of its own.
@@ -208,30 +211,11 @@ void Tnivelquelvar::ligaControles()
 
 void Tnivelquelvar::ligaMenus()
 {
-    // Each command runs its routine; the commands whose routines the field
-    // book does not have yet are there and do nothing.
-    const std::pair<const char *, void (TCaderneta::*)()> comandos[] = {
-        {"novo1", &TCaderneta::novo1click},
-        {"abrir1", &TCaderneta::abrir1click},
-        {"fechar1", &TCaderneta::fechar1click},
-        {"salvarcomo1", &TCaderneta::salvarcomo1click},
-        {"sair1", &TCaderneta::sair1click},
-        {"cabealho1", &TCaderneta::cabealho1click},
-        {"arquivoraw1", &TCaderneta::arquivoraw1click},
-        {"ap1", &TCaderneta::ap1click},
-        {"il1", &TCaderneta::il1click},
-        {"copiar2", &TCaderneta::copiar2click},
-        {"colar2", &TCaderneta::colar2click},
-        {"selecionartudo1", &TCaderneta::selecionartudo1click},
-        {"menuitem1", &TCaderneta::menuitem1click},
-        {"menuitem2", &TCaderneta::menuitem2click},
-        {"copiar1", &TCaderneta::copiar1click},
-        {"colar1", &TCaderneta::colar1click},
-        {"selecinartudo1", &TCaderneta::selecinartudo1click},
-    };
-    for (const auto &[nome, rotina] : comandos) {
+    // Each command runs its routine; the commands whose routines are not
+    // written yet are there and do nothing.
+    for (const auto &[nome, comando] : TabelaComandos()) {
         connect(findChild<QAction *>(QString::fromLatin1(nome)), &QAction::triggered, this,
-                [this, rotina = rotina] { Executa([this, rotina] { (m_caderneta.get()->*rotina)(); }); });
+                [this, comando = comando] { Executa([this, comando] { comando(*m_caderneta); }); });
     }
 }
 
@@ -369,7 +353,7 @@ void Tnivelquelvar::showEvent(QShowEvent *evento)
     QMainWindow::showEvent(evento);
     if (!m_mostrada) {
         m_mostrada = true;
-        Executa([&] { m_caderneta->formshow(); });
+        Executa([&] { formshow(*m_caderneta); });
     }
 }
 
@@ -378,7 +362,7 @@ void Tnivelquelvar::closeEvent(QCloseEvent *evento)
     // The field book decides: a Cancel in the ask-to-save box, or a save
     // that failed, keeps the window open.
     bool pode = false;
-    if (Executa([&] { pode = m_caderneta->formclose(); }) && pode)
+    if (Executa([&] { pode = formclose(*m_caderneta); }) && pode)
         evento->accept();
     else
         evento->ignore();
@@ -388,7 +372,7 @@ void Tnivelquelvar::changeEvent(QEvent *evento)
 {
     QMainWindow::changeEvent(evento);
     if (evento->type() == QEvent::ActivationChange && isActiveWindow())
-        Executa([this] { m_caderneta->formactivate(); });
+        Executa([this] { formactivate(*m_caderneta); });
 }
 
 } // namespace niv

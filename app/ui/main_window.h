@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/qt_platform.h"
+#include "app/ui/window_view.h"
 #include "fieldbook/field_book.h"
 
 #include <QComboBox>
@@ -52,6 +53,7 @@ public:
 
     TCaderneta &caderneta() { return *m_caderneta; }
     PlataformaQt &plataforma() { return m_plataforma; }
+    VistaQt &vista() { return m_vista; }
 
     // Shows the field book's state in the widgets.
     void Sincroniza();
@@ -85,6 +87,7 @@ private:
     QAction *acao(QMenu *menu, const char *nome, const QString &texto);
 
     PlataformaQt m_plataforma;
+    VistaQt m_vista;
     std::unique_ptr<TCaderneta> m_caderneta;
     bool m_mostrada = false;
     bool m_sincronizando = false;

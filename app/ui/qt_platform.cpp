@@ -1,19 +1,19 @@
 #include "app/ui/qt_platform.h"
 
-#include "exchange/ui/stretch_selection_dialog.h"
+#include "exchange/ui/exchange_windows.h"
 #include "fieldbook/controls.h"
-#include "fieldbook/field_book.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QScreen>
-#include <QTimer>
+#include <QProcess>
+#include <QUrl>
 
 namespace niv {
 
@@ -40,6 +40,8 @@ QString filtroQt(const QString &filtro)
 
 PlataformaQt::PlataformaQt(QWidget *janela) : m_janela(janela)
 {
+    RegistraJanelasTroca(janelas, *this);
+
     mostraMensagem = [this](QMessageBox::Icon icone, const QString &titulo, const QString &texto) {
         QMessageBox caixa(icone, titulo, texto, QMessageBox::Ok, m_janela);
         caixa.setWindowModality(Qt::ApplicationModal);
@@ -86,6 +88,11 @@ void PlataformaQt::MensagemErro(const QString &titulo, const QString &texto)
     mostraMensagem(QMessageBox::Critical, titulo, texto);
 }
 
+void PlataformaQt::MostraInformacao(const QString &titulo, const QString &texto)
+{
+    mostraMensagem(QMessageBox::Information, titulo, texto);
+}
+
 bool PlataformaQt::Confirma(const QString &texto)
 {
     return fazPergunta(tituloPrograma, texto, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
@@ -128,63 +135,10 @@ bool PlataformaQt::SalvaArquivo(DialogoArquivo &dialogo)
     return true;
 }
 
-void PlataformaQt::ProximoControle()
-{
-    if (adiaFoco) {
-        QTimer::singleShot(0, m_janela, [this] { ProximoControle(); });
-        return;
-    }
-    // The next control in tab order that can take the focus, within the
-    // same window, as Tab would find it.
-    QWidget *atual = QApplication::focusWidget();
-    if (!atual)
-        return;
-    QWidget *janela = atual->window();
-    // The inner parts of a control (the station box's edit, whose focus
-    // goes back to the box) are the control itself, not the next one.
-    auto destino = [](QWidget *w) {
-        while (w->focusProxy())
-            w = w->focusProxy();
-        return w;
-    };
-    for (QWidget *w = atual->nextInFocusChain(); w && w != atual; w = w->nextInFocusChain()) {
-        if (atual->isAncestorOf(w) || destino(w) == atual)
-            continue;
-        if (w->window() == janela && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
-            && w->isVisibleTo(janela)) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
 
-void PlataformaQt::Foca(const QString &componente)
-{
-    if (!controlePorNome)
-        return;
-    QWidget *w = controlePorNome(componente);
-    if (!w)
-        return;
-    if (adiaFoco)
-        QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
-    else
-        w->setFocus(Qt::OtherFocusReason);
-}
 
-QRect PlataformaQt::RetanguloCelula(const QString &grade, int coluna, int linha)
-{
-    return retanguloCelula ? retanguloCelula(grade, coluna, linha) : QRect();
-}
 
-QPoint PlataformaQt::CelulaEm(const QString &grade, int x, int y)
-{
-    return celulaEm ? celulaEm(grade, x, y) : QPoint(-1, -1);
-}
 
-int PlataformaQt::MostraEstadia(Testadia &dialogo)
-{
-    return mostraEstadia ? mostraEstadia(dialogo) : int(reFechado);
-}
 
 std::optional<QString> PlataformaQt::LeClipboard()
 {
@@ -209,22 +163,30 @@ bool PlataformaQt::DefinePastaAtual(const QString &pasta)
     return QDir::setCurrent(pasta);
 }
 
-int PlataformaQt::AlturaTela()
+
+
+
+int PlataformaQt::MostraJanela(JanelaModal &janela)
 {
-    const QScreen *tela = QGuiApplication::primaryScreen();
-    return tela ? tela->geometry().height() : 600;
+    return janelas.Mostra(janela, m_janela);
 }
 
-void PlataformaQt::MostraSelecaoTrechos(TForm2 &dialogo)
+std::optional<QString> PlataformaQt::IniciaPrograma(const QString &programa,
+                                                    const QStringList &argumentos)
 {
-    SelecaoTrechosDialogo janela(dialogo, *this, m_janela);
-    janela.exec();
+    // The program runs on its own, with no shell to read its path or
+    // arguments.
+    QProcess processo;
+    processo.setProgram(programa);
+    processo.setArguments(argumentos);
+    if (processo.startDetached())
+        return std::nullopt;
+    return processo.errorString();
 }
 
-void PlataformaQt::FechaJanela()
+bool PlataformaQt::AbreDocumento(const QString &caminho)
 {
-    if (m_janela)
-        m_janela->close();
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
 }
 
 } // namespace niv

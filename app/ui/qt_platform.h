@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ui/modal_windows.h"
 #include "fieldbook/platform.h"
 
 #include <QMessageBox>
@@ -12,7 +13,8 @@
 namespace niv {
 
 // The platform of the running program: Qt's message boxes, dialogs,
-// clipboard and focus, with the window that owns them.
+// clipboard, processes and desktop services, with the window that owns them,
+// and the views of every modal window of the program.
 class PlataformaQt : public Plataforma
 {
 public:
@@ -20,18 +22,9 @@ public:
     void DefineJanela(QWidget *janela) { m_janela = janela; }
     QWidget *janela() const { return m_janela; }
 
-    // While the window runs a control's exit, the focus is on its way to
-    // another control: a focus request then waits until that move is over.
-    bool adiaFoco = false;
-
-    // How the window looks up a control or a grid cell by its name.
-    std::function<QWidget *(const QString &)> controlePorNome;
-    std::function<QRect(const QString &, int, int)> retanguloCelula;
-    // The cell under a point of a grid; unset, no cell is found.
-    std::function<QPoint(const QString &, int, int)> celulaEm;
-    // How the window shows the stadia-thread dialog; unset, the dialog
-    // counts as closed without a result.
-    std::function<int(Testadia &)> mostraEstadia;
+    // The views of the modal windows; each ui folder's are registered at
+    // construction.
+    JanelasModais janelas;
 
     // How boxes reach the user. They start as Qt's modal boxes; tests put
     // recorders and scripted answers in their place.
@@ -51,23 +44,19 @@ public:
     void ErroAplicacao(const QString &mensagem) override;
     void MostraErro(const QString &texto) override;
     void MensagemErro(const QString &titulo, const QString &texto) override;
+    void MostraInformacao(const QString &titulo, const QString &texto) override;
     bool Confirma(const QString &texto) override;
     Resposta PerguntaSimNaoCancela(const QString &titulo, const QString &texto) override;
     QString InputBox(const QString &titulo, const QString &prompt, const QString &padrao) override;
     bool AbreArquivo(DialogoArquivo &dialogo) override;
     bool SalvaArquivo(DialogoArquivo &dialogo) override;
-    void ProximoControle() override;
-    void Foca(const QString &componente) override;
-    QRect RetanguloCelula(const QString &grade, int coluna, int linha) override;
-    QPoint CelulaEm(const QString &grade, int x, int y) override;
-    int MostraEstadia(Testadia &dialogo) override;
+    int MostraJanela(JanelaModal &janela) override;
     std::optional<QString> LeClipboard() override;
     void EscreveClipboard(const QString &texto) override;
     QString PastaAtual() override;
     bool DefinePastaAtual(const QString &pasta) override;
-    int AlturaTela() override;
-    void MostraSelecaoTrechos(TForm2 &dialogo) override;
-    void FechaJanela() override;
+    std::optional<QString> IniciaPrograma(const QString &programa, const QStringList &argumentos) override;
+    bool AbreDocumento(const QString &caminho) override;
 
 private:
     QPointer<QWidget> m_janela;

@@ -1,11 +1,12 @@
 #include "app/ui/startup.h"
 
-#include "app/dictionary.h"
 #include "app/file_dialog_texts.h"
 #include "app/settings_files.h"
+#include "app/startup.h"
 #include "app/ui/history_window.h"
 #include "app/ui/main_window.h"
-#include "app/ui/window_translator.h"
+#include "base/dictionary.h"
+#include "base/ui/window_translator.h"
 #include "exchange/ui/open_request_server.h"
 #include "fieldbook/ui/stadia_dialog_widget.h"
 
@@ -24,7 +25,7 @@ int ProgramaPrincipal(int argc, char **argv)
     Tnivelquelvar nivelquelvar;
     QStringList argumentos = aplicacao.arguments();
     argumentos.removeFirst();
-    nivelquelvar.Executa([&] { nivelquelvar.caderneta().formcreate(argumentos); });
+    nivelquelvar.Executa([&] { formcreate(nivelquelvar.caderneta(), argumentos); });
 
     // 3: the stadia-thread dialog lives in the field book, and on screen in
     // the window, from their creation.
@@ -42,7 +43,7 @@ int ProgramaPrincipal(int argc, char **argv)
         TraduzJanela(&nivelquelvar, QStringLiteral("Tnivelquelvar"));
         TraduzJanela(nivelquelvar.Estadia(), QStringLiteral("Testadia"));
         TraduzDialogosArquivo(c);
-        nivelquelvar.Executa([&] { c.dictionary1localechange(); });
+        nivelquelvar.Executa([&] { dictionary1localechange(c); });
     }
 
     // 7: shown as the loop starts, after the language has been chosen. From

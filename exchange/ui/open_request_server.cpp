@@ -1,5 +1,6 @@
 #include "exchange/ui/open_request_server.h"
 
+#include "exchange/file_commands.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/guarded_call.h"
 
@@ -211,7 +212,7 @@ ServidorAbertura *AtendePedidosAbertura(TCaderneta &caderneta, QObject *dono,
     auto *servidor = new ServidorAbertura(
         [&caderneta, depois = std::move(depois)](const PedidoAbertura &pedido) {
             ExecutaEvento(caderneta.plataforma(),
-                          [&] { caderneta.WMAbrirArquivo(pedido.wParam, pedido.caminho); });
+                          [&] { WMAbrirArquivo(caderneta, pedido.wParam, pedido.caminho); });
             if (depois)
                 depois();
         },

@@ -79,7 +79,7 @@ private:
 };
 
 // The one call that attaches a window's field book: requests run
-// TCaderneta::WMAbrirArquivo as an event of the program (errors go to the
+// WMAbrirArquivo as an event of the program (errors go to the
 // application-wide handler), then `depois` (the window shows the new
 // state). The server belongs to `dono`; nothing when it cannot listen.
 ServidorAbertura *AtendePedidosAbertura(TCaderneta &caderneta, QObject *dono,

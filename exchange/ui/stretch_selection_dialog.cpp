@@ -1,7 +1,7 @@
 #include "exchange/ui/stretch_selection_dialog.h"
 
-#include "app/dictionary.h"
-#include "app/ui/window_translator.h"
+#include "base/dictionary.h"
+#include "base/ui/window_translator.h"
 #include "exchange/stretch_selection.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/guarded_call.h"

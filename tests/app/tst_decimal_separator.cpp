@@ -1,7 +1,8 @@
-#include "app/dictionary.h"
+#include "app/startup.h"
+#include "base/dictionary.h"
+#include "base/number_text.h"
+#include "base/text_helpers.h"
 #include "fieldbook/field_book.h"
-#include "fieldbook/number_text.h"
-#include "fieldbook/text_helpers.h"
 #include "support/book_builder.h"
 #include "support/scripted_platform.h"
 #include "support/test_environment.h"
@@ -66,10 +67,10 @@ void TestDecimalSeparator::formcreateForcaOPonto()
     ambiente.escreve(QStringLiteral("rm4718.ini"), {"E"});
     PlataformaRoteirizada p;
     TCaderneta c(p);
-    c.formcreate({});
+    formcreate(c, {});
     QCOMPARE(QLocale().decimalPoint(), QStringLiteral("."));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    c.formactivate();
+    formactivate(c);
     QCOMPARE(QLocale().decimalPoint(), QStringLiteral("."));
 }
 

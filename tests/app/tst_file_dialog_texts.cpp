@@ -1,5 +1,5 @@
-#include "app/dictionary.h"
 #include "app/file_dialog_texts.h"
+#include "base/dictionary.h"
 #include "fieldbook/field_book.h"
 #include "support/scripted_platform.h"
 #include "support/test_environment.h"

@@ -1,7 +1,8 @@
-#include "app/dictionary.h"
 #include "app/settings_files.h"
-#include "exchange/text_file.h"
-#include "fieldbook/errors.h"
+#include "app/startup.h"
+#include "base/dictionary.h"
+#include "base/errors.h"
+#include "base/text_file.h"
 #include "fieldbook/field_book.h"
 #include "support/scripted_platform.h"
 #include "support/test_environment.h"
@@ -57,7 +58,7 @@ void TestStartup::configuracaoLida()
     ambiente.escreve(QStringLiteral("rm4718.ini"), linhas);
     PlataformaRoteirizada p;
     TCaderneta c(p);
-    c.formcreate({});
+    formcreate(c, {});
     QCOMPARE(c.Empresa, empresa);
     QCOMPARE(c.ModeloNivelamento, modeloNivelamento);
     QCOMPARE(c.ModeloSecoes, modeloSecoes);
@@ -83,7 +84,7 @@ void TestStartup::semConfiguracaoPerguntaEmpresa()
     p.entradas = {responde ? std::optional<QString>(QStringLiteral("Medições Ltda"))
                            : std::optional<QString>(QString())};
     TCaderneta c(p);
-    c.formcreate({});
+    formcreate(c, {});
     QCOMPARE(p.registros.size(), 1);
     QCOMPARE(p.registros[0].titulo, QStringLiteral("Nome da Empresa"));
     QCOMPARE(p.registros[0].texto, QStringLiteral("Entre com o nome que aparecerá nos Relatórios"));
@@ -108,7 +109,7 @@ void TestStartup::configuracaoIlegivelInterrompeFormcreate()
     QVERIFY(QDir().mkpath(ambiente.arquivo(QStringLiteral("rm4718.ini"))));
     PlataformaRoteirizada p;
     TCaderneta c(p);
-    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, c.formcreate({QStringLiteral("/x/livro.niv")}));
+    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, formcreate(c, {QStringLiteral("/x/livro.niv")}));
     // The rest of the create handler was skipped: no command-line book noted.
     QVERIFY(!c.LivroNotado);
     QCOMPARE(c.label1.caption, QString());
@@ -133,11 +134,11 @@ void TestStartup::empresaPeloMenu()
     ambiente.escreve(QStringLiteral("rm4718.ini"), {"Antiga", "/m/n.rtm", ""});
     PlataformaRoteirizada p;
     TCaderneta c(p);
-    c.formcreate({});
-    c.formshow();
+    formcreate(c, {});
+    formshow(c);
     const QString cabecalhoModo = c.label1.caption;
     p.entradas = {resposta};
-    c.cabealho1click();
+    cabealho1click(c);
     QCOMPARE(c.Empresa, empresa);
     const QStringList linhas = LeArquivoTexto(ambiente.arquivo(QStringLiteral("rm4718.ini")));
     QCOMPARE(linhas, (QStringList{gravada, "/m/n.rtm", ""}));
@@ -188,9 +189,9 @@ void TestStartup::idiomaEspanholNoLivroNovo()
     ambiente.escreve(QStringLiteral("rm4718.ini"), {"Empresa"});
     PlataformaRoteirizada p;
     TCaderneta c(p);
-    c.formcreate({});
+    formcreate(c, {});
     Dicionario::global().DefineIdioma(Dicionario::Espanhol);
-    c.formshow();
+    formshow(c);
     QCOMPARE(c.sg1.Cells(0, 0), QStringLiteral("PUNTERIA"));
     QCOMPARE(c.sg1.Cells(0, 2), QStringLiteral("ATRÁS"));
     QCOMPARE(c.NomeArquivo, QStringLiteral("SinNombre.niv"));
@@ -219,7 +220,7 @@ void TestStartup::ajustaEscala()
     PlataformaRoteirizada p;
     p.alturaTela = alturaTela;
     TCaderneta c(p);
-    c.formcreate({});
+    formcreate(c, {});
     QCOMPARE(AjustaEscala(c, tamanho), esperado);
 }
 
@@ -229,7 +230,7 @@ void TestStartup::argumentoDeLinhaDeComando()
     ambiente.escreve(QStringLiteral("rm4718.ini"), {"E"});
     PlataformaRoteirizada p;
     TCaderneta c(p);
-    c.formcreate({QStringLiteral("/obras/linha.niv"), QStringLiteral("ignored")});
+    formcreate(c, {QStringLiteral("/obras/linha.niv"), QStringLiteral("ignored")});
     QVERIFY(c.LivroNotado);
     QCOMPARE(c.od1.fileName, QStringLiteral("/obras/linha.niv"));
 }

@@ -1,9 +1,11 @@
-#include "app/dictionary.h"
+#include "base/dictionary.h"
+#include "base/errors.h"
+#include "exchange/digital_level_import.h"
 #include "exchange/stretch_selection.h"
-#include "fieldbook/errors.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/guarded_call.h"
 #include "support/scripted_platform.h"
+#include "support/stretch_script.h"
 #include "support/test_environment.h"
 
 #include <QFile>
@@ -96,8 +98,8 @@ void TestDigitalLevelImport::cleanup()
 bool TestDigitalLevelImport::importa(const QString &arquivo, Acao acao)
 {
     plataforma->arquivosAbrir.append(arquivo);
-    plataforma->selecaoTrechos = std::move(acao);
-    return ExecutaEvento(*plataforma, [&] { c->arquivoraw1click(); });
+    plataforma->AoMostrar<TForm2>(NaSelecaoDeTrechos(std::move(acao)));
+    return ExecutaEvento(*plataforma, [&] { arquivoraw1click(*c); });
 }
 
 QString TestDigitalLevelImport::grava(const QString &nome, const QByteArray &bytes) const
@@ -378,9 +380,9 @@ void TestDigitalLevelImport::perguntaSalvar()
     if (livroNovo)
         plataforma->arquivosSalvar.append(salvaComo ? std::optional<QString>(livro) : std::nullopt);
     plataforma->arquivosAbrir.append(dado("bffb.raw"));
-    plataforma->selecaoTrechos = pressiona({&TForm2::Button3Click});
+    plataforma->AoMostrar<TForm2>(NaSelecaoDeTrechos(pressiona({&TForm2::Button3Click})));
 
-    QVERIFY(ExecutaEvento(*plataforma, [&] { c->arquivoraw1click(); }));
+    QVERIFY(ExecutaEvento(*plataforma, [&] { arquivoraw1click(*c); }));
     QCOMPARE(plataforma->textos(QStringLiteral("pergunta")),
              alterado ? QStringList{"Deseja Salvar as Alterações?"} : QStringList{});
     QVERIFY(plataforma->respostas.isEmpty());
@@ -392,7 +394,7 @@ void TestDigitalLevelImport::perguntaSalvar()
         QVERIFY(conteudo.contains("Cliente"));
         QVERIFY(conteudo.contains("1.23400"));
     }
-    QCOMPARE(plataforma->selecoesMostradas, importado ? 1 : 0);
+    QCOMPARE(plataforma->Mostradas("TForm2"), importado ? 1 : 0);
     if (importado) {
         QVERIFY(c->NomeArquivo.endsWith(u"bffb_Trecho 1.niv"));
         QCOMPARE(c->sg1.Cells(col::NomeMira, 1), QStringLiteral("A"));
@@ -428,9 +430,9 @@ void TestDigitalLevelImport::cancelamentos()
         QVERIFY(importa(dado("re_vante.raw"), acao));
     } else {
         plataforma->arquivosAbrir.append(std::nullopt);
-        QVERIFY(ExecutaEvento(*plataforma, [&] { c->arquivoraw1click(); }));
+        QVERIFY(ExecutaEvento(*plataforma, [&] { arquivoraw1click(*c); }));
     }
-    QCOMPARE(plataforma->selecoesMostradas, escolheArquivo ? 1 : 0);
+    QCOMPARE(plataforma->Mostradas("TForm2"), escolheArquivo ? 1 : 0);
     QCOMPARE(c->ImportacaoCancelada, 0);
     QCOMPARE(c->TipoImportacao, -1);
     QCOMPARE(c->ItemIndex(), int(ReVanteVanteRe));
@@ -446,7 +448,7 @@ void TestDigitalLevelImport::cancelamentos()
 void TestDigitalLevelImport::arquivoInexistente()
 {
     QVERIFY(!importa(ambiente->arquivo(QStringLiteral("nada.raw")), pressiona({})));
-    QCOMPARE(plataforma->selecoesMostradas, 0);
+    QCOMPARE(plataforma->Mostradas("TForm2"), 0);
     const QStringList erros = plataforma->errosAplicacao();
     QCOMPARE(erros.size(), 1);
     QVERIFY(erros[0].startsWith(QStringLiteral("Cannot open file")));
@@ -585,7 +587,7 @@ void TestDigitalLevelImport::arquivosEstranhos()
     QFETCH(int, leituras);
     const QString caminho = grava(nome, conteudo);
     const bool ok = importa(caminho, pressiona({&TForm2::Button3Click}));
-    QCOMPARE(plataforma->selecoesMostradas, 1);
+    QCOMPARE(plataforma->Mostradas("TForm2"), 1);
     if (leituras < 0) {
         // Anything may come out of noise but a crash: a finished book, or a
         // conversion error at some line.

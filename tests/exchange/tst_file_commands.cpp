@@ -1,6 +1,9 @@
-#include "app/dictionary.h"
-#include "exchange/text_file.h"
-#include "fieldbook/errors.h"
+#include "app/startup.h"
+#include "base/dictionary.h"
+#include "base/errors.h"
+#include "base/text_file.h"
+#include "exchange/file_commands.h"
+#include "exchange/niv_file.h"
 #include "fieldbook/field_book.h"
 #include "support/book_builder.h"
 #include "support/scripted_platform.h"
@@ -85,7 +88,7 @@ QString TestFileCommands::livroEmDisco(const QString &nome, const QString &clien
     outro.NovoNivelamento();
     outro.edit1.text = cliente;
     outro.NomeArquivo = caminho(nome);
-    outro.GravaArquivo();
+    GravaArquivo(outro);
     return outro.NomeArquivo;
 }
 
@@ -98,20 +101,20 @@ void TestFileCommands::altera(const QString &cliente)
 bool TestFileCommands::executa(const QString &comando, const QString &livroPedido)
 {
     if (comando == QLatin1String("close"))
-        return c->formclose();
+        return formclose(*c);
     const QString antes = c->NomeArquivo;
     if (comando == QLatin1String("Novo")) {
-        c->novo1click();
+        novo1click(*c);
         return c->NomeArquivo != antes || c->edit1.text.isEmpty();
     }
     if (comando == QLatin1String("Abrir")) {
         plataforma->arquivosAbrir.append(livroPedido);
-        c->abrir1click();
+        abrir1click(*c);
         const bool mostrouDialogo = plataforma->arquivosAbrir.isEmpty();
         plataforma->arquivosAbrir.clear();
         return mostrouDialogo;
     }
-    c->WMAbrirArquivo(0, livroPedido);
+    WMAbrirArquivo(*c, 0, livroPedido);
     return c->NomeArquivo == livroPedido;
 }
 
@@ -154,7 +157,7 @@ void TestFileCommands::respostaAPergunta()
     const QString proprio = livroEmDisco(QStringLiteral("proprio.niv"), QStringLiteral("antes"));
     const QString pedido = livroEmDisco(QStringLiteral("pedido.niv"), QStringLiteral("pedido"));
     c->od1.fileName = proprio;
-    c->LeArquivo();
+    LeArquivo(*c);
     altera();
     plataforma->respostas = {resposta};
 
@@ -182,7 +185,7 @@ void TestFileCommands::simEmLivroNovoEscolheArquivo()
     altera();
     plataforma->respostas = {Resposta::Sim};
     plataforma->arquivosSalvar = {caminho(QStringLiteral("escolhido"))};
-    c->novo1click();
+    novo1click(*c);
     // A name typed without an extension gets ".niv".
     QCOMPARE(clienteNoArquivo(caminho(QStringLiteral("escolhido.niv"))), QStringLiteral("alterado"));
     QVERIFY(!QFileInfo::exists(caminho(QStringLiteral("escolhido"))));
@@ -217,7 +220,7 @@ void TestFileCommands::dialogoCanceladoNaPerguntaParaOComando()
 
     // The next command asks again.
     plataforma->respostas = {Resposta::Cancelar};
-    QVERIFY(!c->formclose());
+    QVERIFY(!formclose(*c));
     QCOMPARE(perguntas(), 2);
 }
 
@@ -234,7 +237,7 @@ void TestFileCommands::falhaDeEscritaParaOComando()
     QDir(plataforma->pasta).mkdir(QStringLiteral("pendrive"));
     const QString proprio = livroEmDisco(QStringLiteral("pendrive/livro.niv"), QStringLiteral("antes"));
     c->od1.fileName = proprio;
-    c->LeArquivo();
+    LeArquivo(*c);
     QVERIFY(QDir(caminho(QStringLiteral("pendrive"))).removeRecursively());
     altera();
     plataforma->respostas = {Resposta::Sim};
@@ -251,14 +254,14 @@ void TestFileCommands::salvarLivroNovo()
     altera();
     const QString titulo = c->Caption;
     plataforma->arquivosSalvar = {std::nullopt};
-    c->fechar1click();
+    fechar1click(*c);
     QVERIFY(!c->Salvo);
     QCOMPARE(c->Caption, titulo);
     QCOMPARE(c->NomeArquivo, QStringLiteral("semnome.niv"));
     QVERIFY(QDir(plataforma->pasta).isEmpty());
 
     plataforma->arquivosSalvar = {caminho(QStringLiteral("novo.niv"))};
-    c->fechar1click();
+    fechar1click(*c);
     QVERIFY(c->Salvo);
     QCOMPARE(c->NomeArquivo, caminho(QStringLiteral("novo.niv")));
     QCOMPARE(c->Caption, "Nivelamento Geométrico - " + caminho(QStringLiteral("novo.niv")));
@@ -266,16 +269,16 @@ void TestFileCommands::salvarLivroNovo()
 
     // Named now: no dialog (none is scripted).
     altera(QStringLiteral("de novo"));
-    c->fechar1click();
+    fechar1click(*c);
     QCOMPARE(clienteNoArquivo(c->NomeArquivo), QStringLiteral("de novo"));
 }
 
 void TestFileCommands::salvarLivroAbertoSemDialogo()
 {
     c->od1.fileName = livroEmDisco(QStringLiteral("aberto.niv"), QStringLiteral("antes"));
-    c->LeArquivo();
+    LeArquivo(*c);
     altera();
-    c->fechar1click();
+    fechar1click(*c);
     QVERIFY(c->Salvo);
     QCOMPARE(clienteNoArquivo(c->od1.fileName), QStringLiteral("alterado"));
 }
@@ -284,16 +287,16 @@ void TestFileCommands::salvarComo()
 {
     const QString antigo = livroEmDisco(QStringLiteral("antigo.niv"), QStringLiteral("antes"));
     c->od1.fileName = antigo;
-    c->LeArquivo();
+    LeArquivo(*c);
     altera();
 
     plataforma->arquivosSalvar = {std::nullopt};
-    c->salvarcomo1click();
+    salvarcomo1click(*c);
     QCOMPARE(c->NomeArquivo, antigo);
     QVERIFY(!c->Salvo);
 
     plataforma->arquivosSalvar = {caminho(QStringLiteral("copia.niv"))};
-    c->salvarcomo1click();
+    salvarcomo1click(*c);
     QCOMPARE(c->NomeArquivo, caminho(QStringLiteral("copia.niv")));
     QCOMPARE(c->Caption, "Nivelamento Geométrico - " + c->NomeArquivo);
     QVERIFY(c->Salvo);
@@ -306,17 +309,17 @@ void TestFileCommands::salvarComoFalhaMantemArquivoENome()
     const QString antigo = livroEmDisco(QStringLiteral("antigo.niv"), QStringLiteral("antes"));
     const QByteArray bytesAntigos = LeBytesArquivo(antigo);
     c->od1.fileName = antigo;
-    c->LeArquivo();
+    LeArquivo(*c);
     altera();
     const QString titulo = c->Caption;
     plataforma->arquivosSalvar = {caminho(QStringLiteral("falta/copia.niv"))};
-    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, c->salvarcomo1click());
+    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, salvarcomo1click(*c));
     // The book keeps the name of the file it came from, which is untouched.
     QCOMPARE(c->NomeArquivo, antigo);
     QCOMPARE(c->Caption, titulo);
     QVERIFY(!c->Salvo);
     QCOMPARE(LeBytesArquivo(antigo), bytesAntigos);
-    c->fechar1click();
+    fechar1click(*c);
     QCOMPARE(clienteNoArquivo(antigo), QStringLiteral("alterado"));
 }
 
@@ -330,14 +333,14 @@ void TestFileCommands::salvarSecoes()
     // under its default name already; editing goes on where it was.
     plataforma->arquivosSalvar = {std::nullopt};
     c->Salvo = false;
-    c->fechar1click();
+    fechar1click(*c);
     QVERIFY(!c->Salvo);
     QVERIFY(QFileInfo::exists(caminho(QStringLiteral("semnome.niv"))));
     QCOMPARE(LinhasSecao(*c), secao);
     QCOMPARE(Blocos(c->sg1), (QStringList{"10", "20"}));
 
     plataforma->arquivosSalvar = {caminho(QStringLiteral("secoes.niv"))};
-    c->fechar1click();
+    fechar1click(*c);
     QVERIFY(c->Salvo);
     QCOMPARE(c->EstacaAtual, QStringLiteral("15"));
     QCOMPARE(LinhasSecao(*c), secao);
@@ -354,10 +357,10 @@ void TestFileCommands::salvarComoSecoesRegravaOAntigo()
     c->SetItemIndex(SecoesTransversais);
     CriaEstacas(*c, {"1"});
     c->NomeArquivo = caminho(QStringLiteral("antigo.niv"));
-    c->fechar1click();
+    fechar1click(*c);
     CriaEstacas(*c, {"2"});
     plataforma->arquivosSalvar = {caminho(QStringLiteral("novo.niv"))};
-    c->salvarcomo1click();
+    salvarcomo1click(*c);
     // The store-sort step rewrote the old file with the current book first.
     for (const QString &arquivo : {QStringLiteral("antigo.niv"), QStringLiteral("novo.niv")})
         QCOMPARE(LeArquivoTexto(caminho(arquivo)).filter(QStringLiteral("ESTACA")).size(), 2);
@@ -373,9 +376,9 @@ void TestFileCommands::pastaDoUltimoArquivo()
     // Missing: never created, by saving or opening.
     altera();
     plataforma->arquivosSalvar = {a};
-    c->fechar1click();
+    fechar1click(*c);
     plataforma->arquivosAbrir = {a};
-    c->abrir1click();
+    abrir1click(*c);
     QVERIFY(!QFileInfo::exists(dir));
 
     // Present: rewritten with the chosen file's folder after a save.
@@ -383,16 +386,16 @@ void TestFileCommands::pastaDoUltimoArquivo()
     QDir(base).mkdir(QStringLiteral("obras"));
     altera();
     plataforma->arquivosSalvar = {base + QStringLiteral("/obras/b.niv")};
-    c->salvarcomo1click();
+    salvarcomo1click(*c);
     QCOMPARE(LeArquivoTexto(dir),
              QStringList{QDir::toNativeSeparators(base + QStringLiteral("/obras")) + QDir::separator()});
 
     // ... and after Abrir; not after an open requested by another program.
     ambiente->escreve(QStringLiteral("quelvar.dir"), {QStringLiteral("/outra/")});
-    c->WMAbrirArquivo(0, a);
+    WMAbrirArquivo(*c, 0, a);
     QCOMPARE(LeArquivoTexto(dir), QStringList{"/outra/"});
     plataforma->arquivosAbrir = {a};
-    c->abrir1click();
+    abrir1click(*c);
     QCOMPARE(LeArquivoTexto(dir), QStringList{QDir::toNativeSeparators(base) + QDir::separator()});
 }
 
@@ -401,17 +404,17 @@ void TestFileCommands::mensagem()
     const QString pedido = livroEmDisco(QStringLiteral("pedido.niv"), QStringLiteral("pedido"));
     altera();
     // Only WParam 0 is a request: nothing is asked or opened.
-    c->WMAbrirArquivo(1, pedido);
+    WMAbrirArquivo(*c, 1, pedido);
     QCOMPARE(perguntas(), 0);
     QCOMPARE(c->edit1.text, QStringLiteral("alterado"));
 
     // A path that names no readable file: a new book named by it.
     plataforma->respostas = {Resposta::Nao};
-    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, c->WMAbrirArquivo(0, caminho(QStringLiteral("x.niv"))));
+    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, WMAbrirArquivo(*c, 0, caminho(QStringLiteral("x.niv"))));
     QCOMPARE(c->NomeArquivo, caminho(QStringLiteral("x.niv")));
     QCOMPARE(c->edit1.text, QString());
 
-    c->WMAbrirArquivo(0, pedido);
+    WMAbrirArquivo(*c, 0, pedido);
     QCOMPARE(c->edit1.text, QStringLiteral("pedido"));
     QCOMPARE(c->od1.fileName, pedido);
     QVERIFY(!c->rg1.enabled);
@@ -423,7 +426,7 @@ void TestFileCommands::abrir()
     altera();
     plataforma->respostas = {Resposta::Nao};
     plataforma->arquivosAbrir = {std::nullopt};
-    c->abrir1click();
+    abrir1click(*c);
     QCOMPARE(c->edit1.text, QStringLiteral("alterado"));
     QVERIFY(!c->Salvo);
 
@@ -431,21 +434,21 @@ void TestFileCommands::abrir()
     livroEmDisco(QStringLiteral("obra.niv"), QStringLiteral("obra"));
     plataforma->respostas = {Resposta::Nao};
     plataforma->arquivosAbrir = {caminho(QStringLiteral("obra"))};
-    c->abrir1click();
+    abrir1click(*c);
     QCOMPARE(c->edit1.text, QStringLiteral("obra"));
     QCOMPARE(c->NomeArquivo, caminho(QStringLiteral("obra.niv")));
     QVERIFY(!c->rg1.enabled);
     QVERIFY(c->Salvo);
 
     // Novo gives the mode back to the user.
-    c->novo1click();
+    novo1click(*c);
     QVERIFY(c->rg1.enabled);
     QCOMPARE(c->NomeArquivo, QStringLiteral("semnome.niv"));
 
     // A file without row lines still leaves a row to type in.
     GravaArquivoTexto(caminho(QStringLiteral("vazio.niv")), {"BF", "", "", "", "", "", "", "", ""});
     plataforma->arquivosAbrir = {caminho(QStringLiteral("vazio.niv"))};
-    c->abrir1click();
+    abrir1click(*c);
     QCOMPARE(c->sg1.RowCount(), 2);
     QCOMPARE(c->sg1.Row(), 1);
 }
@@ -456,26 +459,26 @@ void TestFileCommands::formshowAbreLivroDaLinhaDeComando()
     const QString livro = livroEmDisco(QStringLiteral("linha.niv"), QStringLiteral("da linha"));
 
     TCaderneta semArgumento(*plataforma);
-    semArgumento.formcreate({});
-    semArgumento.formshow();
+    formcreate(semArgumento, {});
+    formshow(semArgumento);
     QCOMPARE(semArgumento.NomeArquivo, QStringLiteral("semnome.niv"));
 
     TCaderneta comArgumento(*plataforma);
-    comArgumento.formcreate({livro});
-    comArgumento.formshow();
+    formcreate(comArgumento, {livro});
+    formshow(comArgumento);
     QCOMPARE(comArgumento.edit1.text, QStringLiteral("da linha"));
     QCOMPARE(comArgumento.Caption, "Nivelamento Geométrico - " + livro);
 
     TCaderneta inexistente(*plataforma);
-    inexistente.formcreate({caminho(QStringLiteral("nao.niv"))});
-    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, inexistente.formshow());
+    formcreate(inexistente, {caminho(QStringLiteral("nao.niv"))});
+    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, formshow(inexistente));
     QCOMPARE(inexistente.NomeArquivo, caminho(QStringLiteral("nao.niv")));
     QCOMPARE(inexistente.ItemIndex(), int(ReVante));
 }
 
 void TestFileCommands::sairPedeFechamento()
 {
-    c->sair1click();
+    sair1click(*c);
     QCOMPARE(plataforma->fechamentosPedidos, 1);
     QCOMPARE(perguntas(), 0);
 }

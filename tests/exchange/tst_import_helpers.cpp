@@ -1,8 +1,9 @@
+#include "base/errors.h"
 #include "exchange/delimited_fields.h"
 #include "exchange/digital_level_import.h"
+#include "exchange/download_file.h"
 #include "exchange/gsi_words.h"
 #include "exchange/utf16_text.h"
-#include "fieldbook/errors.h"
 
 #include <QBuffer>
 #include <QtTest>

@@ -1,10 +1,14 @@
-#include "app/dictionary.h"
+#include "base/dictionary.h"
+#include "base/errors.h"
+#include "base/line_splitter.h"
+#include "base/text_file.h"
+#include "base/text_helpers.h"
+#include "exchange/file_commands.h"
 #include "exchange/niv_file.h"
-#include "exchange/text_file.h"
-#include "fieldbook/errors.h"
+#include "exchange/section_saving.h"
 #include "fieldbook/field_book.h"
-#include "fieldbook/text_helpers.h"
 #include "support/book_builder.h"
+#include "support/golden_file.h"
 #include "support/scripted_platform.h"
 #include "support/station_fixture.h"
 #include "support/test_environment.h"
@@ -94,7 +98,7 @@ void TestNivFile::leLinhas(const QStringList &linhas)
 {
     GravaArquivoTexto(caminho(QStringLiteral("lido.niv")), linhas);
     c->od1.fileName = caminho(QStringLiteral("lido.niv"));
-    c->LeArquivo();
+    LeArquivo(*c);
 }
 
 // Stadia threads, observations, accents, a name and an observation longer
@@ -196,29 +200,13 @@ void TestNivFile::arquivoExato()
         livroSecoes();
     c->NomeArquivo = caminho(golden);
     if (modo == SecoesTransversais)
-        c->AtualizaSecoes();
+        AtualizaSecoes(*c);
     else
-        c->GravaArquivo();
+        GravaArquivo(*c);
     QFile escrito(c->NomeArquivo);
     QVERIFY(escrito.open(QIODevice::ReadOnly));
     const QByteArray bytes = escrito.readAll();
-    const QString arquivoGolden = QStringLiteral(NIV_TEST_DATA "/niv/") + golden;
-    if (qEnvironmentVariableIsSet("NIV_GRAVA_GOLDEN")) {
-        QFile saida(arquivoGolden);
-        QVERIFY(saida.open(QIODevice::WriteOnly));
-        saida.write(bytes);
-    }
-    QFile esperado(arquivoGolden);
-    QVERIFY2(esperado.open(QIODevice::ReadOnly), qPrintable(arquivoGolden));
-    const QList<QByteArray> linhas = bytes.split('\n');
-    const QList<QByteArray> linhasEsperadas = esperado.readAll().split('\n');
-    for (qsizetype i = 0; i < std::min(linhas.size(), linhasEsperadas.size()); ++i)
-        QVERIFY2(linhas[i] == linhasEsperadas[i],
-                 qPrintable(QStringLiteral("line %1 differs:\n%2\n%3")
-                                .arg(i + 1)
-                                .arg(QString::fromLatin1(linhas[i]),
-                                     QString::fromLatin1(linhasEsperadas[i]))));
-    QCOMPARE(linhas.size(), linhasEsperadas.size());
+    NIV_COMPARA_GOLDEN(bytes, QStringLiteral("niv/") + golden);
 
     // The layout, checked apart from the pinned bytes.
     const QStringList texto = SeparaLinhas(DecodificaWindows1252(bytes));
@@ -238,7 +226,7 @@ void TestNivFile::leArquivoExatoReVante()
     c->SetItemIndex(ReVanteVanteRe);
     c->rg1.enabled = true;
     c->od1.fileName = QStringLiteral(NIV_TEST_DATA "/niv/re_vante.niv");
-    c->LeArquivo();
+    LeArquivo(*c);
 
     QCOMPARE(c->ItemIndex(), int(ReVante));
     QVERIFY(!c->rg1.enabled);
@@ -273,7 +261,7 @@ void TestNivFile::leArquivoExatoReVante()
 void TestNivFile::leArquivoExatoSecoes()
 {
     c->od1.fileName = QStringLiteral(NIV_TEST_DATA "/niv/secoes.niv");
-    c->LeArquivo();
+    LeArquivo(*c);
 
     QCOMPARE(c->ItemIndex(), int(SecoesTransversais));
     QVERIFY(c->sg2.visible);
@@ -331,7 +319,7 @@ void TestNivFile::idaEVolta()
             c->listaexit();
             PreencheSecao(*c, nomes[i], QStringLiteral("20%1.00000").arg(i));
         }
-        c->AtualizaSecoes();
+        AtualizaSecoes(*c);
     } else {
         EscreveLinhas(*c, {
                               {"INÍCIO", "A", "", "", "", "", "0.00", "500.00000"},
@@ -345,13 +333,13 @@ void TestNivFile::idaEVolta()
         c->sg1.SetCells(col::FioInferior, 2, QStringLiteral("1.25000"));
         c->sg1.SetCells(col::Observacoes, 3, QStringLiteral("obs é"));
         c->Calcula();
-        c->GravaArquivo();
+        GravaArquivo(*c);
     }
 
     TCaderneta lido(*plataforma);
     lido.NovoNivelamento();
     lido.od1.fileName = arquivo;
-    lido.LeArquivo();
+    LeArquivo(lido);
 
     QCOMPARE(lido.ItemIndex(), modo);
     for (auto [a, b] : {std::pair{&c->edit1, &lido.edit1}, {&c->edit2, &lido.edit2},
@@ -393,7 +381,7 @@ void TestNivFile::ultimaLinhaELinhaSemTipo()
     c->sg1.SetCells(col::NomeMira, 3, QStringLiteral("sem tipo"));
     c->sg1.SetCells(col::MiraRe, 3, QStringLiteral("1.00000"));
     c->NomeArquivo = caminho(QStringLiteral("a.niv"));
-    c->GravaArquivo();
+    GravaArquivo(*c);
     const QStringList primeira = LeArquivoTexto(c->NomeArquivo);
     QCOMPARE(primeira.size(), 9 + 7 + 1);
     QVERIFY(primeira[9 + 2].startsWith(QString(10, u' ') + QStringLiteral(" sem tipo")));
@@ -401,15 +389,15 @@ void TestNivFile::ultimaLinhaELinhaSemTipo()
     // Read back and saved again: the kindless row is gone, and the rows do
     // not grow by the closing line.
     c->od1.fileName = c->NomeArquivo;
-    c->LeArquivo();
+    LeArquivo(*c);
     QCOMPARE(c->sg1.RowCount(), 7);
     QCOMPARE(c->sg1.Cells(col::NomeMira, 3), QStringLiteral("Meio-fio"));
-    c->GravaArquivo();
+    GravaArquivo(*c);
     const QStringList segunda = LeArquivoTexto(c->NomeArquivo);
     QCOMPARE(segunda.size(), 9 + 6 + 1);
     QCOMPARE(segunda.last(), QString(167, u' '));
-    c->LeArquivo();
-    c->GravaArquivo();
+    LeArquivo(*c);
+    GravaArquivo(*c);
     QCOMPARE(LeArquivoTexto(c->NomeArquivo), segunda);
 }
 
@@ -625,18 +613,18 @@ void TestNivFile::arquivoQueNaoAbre()
     livroReVante();
     const QString inexistente = caminho(QStringLiteral("não existe.niv"));
     c->od1.fileName = inexistente;
-    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, c->LeArquivo());
+    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, LeArquivo(*c));
     // A new book named by that path.
     QCOMPARE(c->NomeArquivo, inexistente);
     QCOMPARE(c->Caption, "Nivelamento Geométrico - " + inexistente);
     QCOMPARE(c->edit1.text, QString());
     QCOMPARE(c->sg1.RowCount(), 3);
     QCOMPARE(c->sg1.Cells(col::Altitude, 1), QStringLiteral("500.00000"));
-    QVERIFY(!c->LivroNovo());
+    QVERIFY(!LivroNovo(*c));
 
     // Salvar writes to that path with no dialog (none is scripted).
     c->Salvo = false;
-    c->fechar1click();
+    fechar1click(*c);
     QVERIFY(QFileInfo::exists(inexistente));
     QVERIFY(c->Salvo);
 }
@@ -645,13 +633,13 @@ void TestNivFile::celulaNaoNumericaNaoTocaArquivoAntigo()
 {
     livroReVante();
     c->NomeArquivo = caminho(QStringLiteral("livro.niv"));
-    c->GravaArquivo();
+    GravaArquivo(*c);
     const QStringList antes = LeArquivoTexto(c->NomeArquivo);
 
     c->edit1.text = QStringLiteral("mudado");
     c->sg1.SetCells(col::MiraRe, 5, QStringLiteral("1,30"));
     try {
-        c->GravaArquivo();
+        GravaArquivo(*c);
         QFAIL("a reading that is not a number was written");
     } catch (const ErroConversao &e) {
         QCOMPARE(e.mensagem(), QStringLiteral("'1,30' is not a valid floating point value"));
@@ -667,7 +655,7 @@ void TestNivFile::pastaInexistenteNaoTocaNada()
     ambiente->escreve(QStringLiteral("quelvar.dir"), {QStringLiteral("/antes/")});
     livroReVante();
     c->NomeArquivo = caminho(QStringLiteral("falta/livro.niv"));
-    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, c->GravaArquivo());
+    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, GravaArquivo(*c));
     QVERIFY(!QFileInfo::exists(caminho(QStringLiteral("falta"))));
     // The folder is recorded only after a write that worked.
     QCOMPARE(LeArquivoTexto(ambiente->arquivo(QStringLiteral("quelvar.dir"))),
@@ -678,17 +666,17 @@ void TestNivFile::nomeRelativoNaPastaAtual()
 {
     // A new book's name is a bare name: it is written in the current folder.
     QCOMPARE(c->NomeArquivo, QStringLiteral("semnome.niv"));
-    c->GravaArquivo();
+    GravaArquivo(*c);
     QVERIFY(QFileInfo::exists(caminho(QStringLiteral("semnome.niv"))));
     QVERIFY(!QFileInfo::exists(ambiente->arquivo(QStringLiteral("quelvar.dir"))));
 
     // A relative name read is tied to the folder it was read from.
     QDir(plataforma->pasta).mkdir(QStringLiteral("outra"));
     c->od1.fileName = QStringLiteral("semnome.niv");
-    c->LeArquivo();
+    LeArquivo(*c);
     QCOMPARE(c->NomeArquivo, caminho(QStringLiteral("semnome.niv")));
     plataforma->pasta = caminho(QStringLiteral("outra"));
-    c->GravaArquivo();
+    GravaArquivo(*c);
     QVERIFY(!QFileInfo::exists(caminho(QStringLiteral("outra/semnome.niv"))));
 }
 
@@ -710,7 +698,7 @@ void TestNivFile::duzentasMilLinhas()
     arquivo.close();
 
     c->od1.fileName = arquivo.fileName();
-    c->LeArquivo();
+    LeArquivo(*c);
     const int linhas = 1 + 2 * pares;
     QCOMPARE(c->sg1.RowCount(), linhas + 1);
     QCOMPARE(c->sg1.Cells(col::NomeMira, linhas), QStringLiteral("B"));
@@ -718,7 +706,7 @@ void TestNivFile::duzentasMilLinhas()
     QCOMPARE(c->sg1.Cells(col::MiraRe, linhas - 1), QStringLiteral("1.50000"));
     // Computed all the way down: each pair climbs 0.3 m.
     QCOMPARE(c->sg1.Cells(col::Altitude, 3), QStringLiteral("500.30000"));
-    c->GravaArquivo();
+    GravaArquivo(*c);
     QCOMPARE(LeArquivoTexto(arquivo.fileName()).size(), 9 + linhas + 1);
 }
 

@@ -1,4 +1,4 @@
-#include "app/dictionary.h"
+#include "base/dictionary.h"
 #include "fieldbook/field_book.h"
 #include "support/book_builder.h"
 #include "support/scripted_platform.h"

@@ -1,5 +1,5 @@
-#include "app/dictionary.h"
-#include "fieldbook/errors.h"
+#include "base/dictionary.h"
+#include "base/errors.h"
 #include "fieldbook/field_book.h"
 #include "support/book_builder.h"
 #include "support/scripted_platform.h"

@@ -1,4 +1,4 @@
-#include "app/dictionary.h"
+#include "base/dictionary.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/guarded_call.h"
 #include "fieldbook/virtual_keys.h"

@@ -1,4 +1,4 @@
-#include "fieldbook/errors.h"
+#include "base/errors.h"
 #include "fieldbook/field_book.h"
 #include "support/book_builder.h"
 #include "support/scripted_platform.h"

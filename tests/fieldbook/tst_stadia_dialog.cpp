@@ -1,4 +1,4 @@
-#include "fieldbook/errors.h"
+#include "base/errors.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/stadia_dialog.h"
 #include "fieldbook/virtual_keys.h"

@@ -1,4 +1,4 @@
-#include "app/dictionary.h"
+#include "base/dictionary.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/guarded_call.h"
 #include "fieldbook/stadia_dialog.h"
@@ -139,13 +139,13 @@ void TestStadiaEntry::teclasQueAbrem()
     c->cbest.checked = tresFios;
     c->sg1.SetCursor(coluna, 2);
     Fios mostrado;
-    plataforma->mostraEstadia = [&](Testadia &d) {
+    plataforma->AoMostrar<Testadia>([&](Testadia &d) {
         mostrado = {d.fs.text, d.fm.text, d.fi.text};
         return int(reFechado);
-    };
+    });
     QVERIFY(evento([&] { c->sg1keydown(key); }));
     QCOMPARE(key, keyDepois);
-    QCOMPARE(plataforma->estadiasMostradas, fsMostrado.isNull() ? 0 : 1);
+    QCOMPARE(plataforma->Mostradas("Testadia"), fsMostrado.isNull() ? 0 : 1);
     if (!fsMostrado.isNull()) {
         QCOMPARE(mostrado.fs, fsMostrado);
         QCOMPARE(mostrado.fm, QString());
@@ -186,10 +186,10 @@ void TestStadiaEntry::preenchimento()
     // What an earlier use left in the fields never shows.
     c->estadia->fs.text = c->estadia->fm.text = c->estadia->fi.text = QStringLiteral("9.99999");
     Fios mostrado;
-    plataforma->mostraEstadia = [&](Testadia &d) {
+    plataforma->AoMostrar<Testadia>([&](Testadia &d) {
         mostrado = {d.fs.text, d.fm.text, d.fi.text};
         return 0;
-    };
+    });
     QVERIFY(evento([&] { c->sg1keydown(key); }));
     QCOMPARE(mostrado.fs, fs);
     QCOMPARE(mostrado.fm, fm);
@@ -203,10 +203,10 @@ void TestStadiaEntry::posicao()
     c->Escala = 1.28L; // a screen 768 high
     c->sg1.SetCursor(col::MiraVante, 2);
     int resultadoAntes = -1;
-    plataforma->mostraEstadia = [&](Testadia &d) {
+    plataforma->AoMostrar<Testadia>([&](Testadia &d) {
         resultadoAntes = d.ModalResult;
         return int(reFechado);
-    };
+    });
     c->estadia->ModalResult = reConfirmado;
     int key = vk::F9;
     QVERIFY(evento([&] { c->sg1keydown(key); }));
@@ -236,12 +236,12 @@ void TestStadiaEntry::fechado()
     c->sg1.SetCursor(col::MiraRe, 2);
     c->Salvo = true;
     // The user presses Esc in the dialog.
-    plataforma->mostraEstadia = [](Testadia &d) {
+    plataforma->AoMostrar<Testadia>([](Testadia &d) {
         d.FormShow();
         QChar esc(vk::Escape);
         d.FormKeyPress(esc);
         return d.ModalResult;
-    };
+    });
     QVERIFY(evento([&] { c->sg1keydown(key); }));
     QCOMPARE(key, 0);
     QCOMPARE(cel(col::MiraRe, 2), leituraDepois);
@@ -284,11 +284,11 @@ void TestStadiaEntry::confirmado()
 
     livroComFios();
     c->sg1.SetCursor(col::MiraVante, 3);
-    plataforma->mostraEstadia = digitaFios({fs, fm, fi});
+    plataforma->AoMostrar<Testadia>(digitaFios({fs, fm, fi}));
     int key = vk::Numpad0 + 1;
     QVERIFY(evento([&] { c->sg1keydown(key); }));
     QCOMPARE(key, 0);
-    QCOMPARE(plataforma->estadiasMostradas, 1);
+    QCOMPARE(plataforma->Mostradas("Testadia"), 1);
     QVERIFY(plataforma->registros.isEmpty());
 
     QCOMPARE(cel(col::MiraVante, 3), leitura);
@@ -313,7 +313,7 @@ void TestStadiaEntry::confirmadoRecusadoPelaOrdem()
                           {"RÉ", "C", "1.10000"},
                       });
     c->sg1.SetCursor(col::MiraVante, 3);
-    plataforma->mostraEstadia = digitaFios({"1.5", "1.4", "1.3"});
+    plataforma->AoMostrar<Testadia>(digitaFios({"1.5", "1.4", "1.3"}));
     int key = vk::OemPeriod;
     QVERIFY(evento([&] { c->sg1keydown(key); }));
     QCOMPARE(plataforma->textos(QStringLiteral("erro")),
@@ -327,12 +327,12 @@ void TestStadiaEntry::confirmadoRecusadoPelaOrdem()
 void TestStadiaEntry::erroNoResultadoConsomeATecla()
 {
     c->sg1.SetCursor(col::MiraRe, 2);
-    plataforma->mostraEstadia = [](Testadia &d) {
+    plataforma->AoMostrar<Testadia>([](Testadia &d) {
         d.fs.text = QStringLiteral("x");
         d.fm.text = QStringLiteral("1.4");
         d.fi.text = QStringLiteral("1.3");
         return int(reConfirmado);
-    };
+    });
     int key = vk::Numpad0 + 5;
     QVERIFY(!evento([&] { c->sg1keydown(key); }));
     // Even when taking the result back raised, the key is spent.
@@ -352,7 +352,7 @@ void TestStadiaEntry::secaoComFios()
                          {"", ""},
                      });
     c->sg2.SetCursor(col::MiraSecao, 3);
-    plataforma->mostraEstadia = digitaFios({"2.1", "2.0", "1.9"});
+    plataforma->AoMostrar<Testadia>(digitaFios({"2.1", "2.0", "1.9"}));
     int key = vk::Numpad0 + 2;
     QVERIFY(evento([&] { c->sg2keydown(key); }));
     QCOMPARE(key, 0);

@@ -1,6 +1,8 @@
-#include "app/dictionary.h"
-#include "exchange/text_file.h"
-#include "fieldbook/errors.h"
+#include "base/dictionary.h"
+#include "base/errors.h"
+#include "base/text_file.h"
+#include "exchange/niv_file.h"
+#include "exchange/section_saving.h"
 #include "fieldbook/field_book.h"
 #include "support/book_builder.h"
 #include "support/scripted_platform.h"
@@ -116,7 +118,7 @@ void TestStationCommands::apagadaSaiDoLivroOuVoltaComNovasLinhas()
     // Switching away stores nothing for A: the next save writes B alone.
     c->lista.text = QStringLiteral("B");
     c->listaexit();
-    c->AtualizaSecoes();
+    AtualizaSecoes(*c);
     QCOMPARE(Blocos(c->sg1), QStringList{"B"});
     QCOMPARE(c->lista.items, QStringList{"B"});
     QVERIFY(QFileInfo::exists(arquivoNovo()));
@@ -233,12 +235,12 @@ void TestStationCommands::renomeadaFicaNoLugarAteReabrir()
     c->bt2click();
     QCOMPARE(c->lista.items, (QStringList{"0", "5", "20"}));
 
-    c->AtualizaSecoes();
+    AtualizaSecoes(*c);
     QCOMPARE(Blocos(c->sg1), (QStringList{"0", "5", "20"}));
     QCOMPARE(c->sg1.Cells(col::NomeMira, 7), QStringLiteral("10-0"));
 
     c->od1.fileName = arquivoNovo();
-    c->LeArquivo();
+    LeArquivo(*c);
     QCOMPARE(c->lista.items, (QStringList{"0", "20", "5"}));
 }
 
@@ -247,7 +249,7 @@ void TestStationCommands::ordenaPelaLista()
     CriaEstacas(*c, {"2", "10", "1"});
     const QList<Grade::Linha> secao1 = LinhasSecao(*c);
     const Grade::Linha cabecalhos = c->sg1.LinhaInteira(0);
-    c->AtualizaSecoes();
+    AtualizaSecoes(*c);
 
     // The new book's loose rows are gone; the blocks follow the list.
     QCOMPARE(Blocos(c->sg1), (QStringList{"1", "10", "2"}));
@@ -291,7 +293,7 @@ void TestStationCommands::ordenaCorrigeContagemEIgnoraEstacaSemBloco()
         for (int k = 0; k < linhas[i].size(); ++k)
             c->sg1.SetCells(k, i + 1, linhas[i][k]);
     c->lista.items = QStringList{"W", "X", "Y"};
-    c->OrdenaSecoes();
+    OrdenaSecoes(*c);
 
     // W has no block; X's first block is taken, with its real row count;
     // the observations column is not carried.
@@ -310,7 +312,7 @@ void TestStationCommands::ordenaComContagemInvalidaNaoGrava()
     CriaEstacas(*c, {"1", "2"});
     c->sg1.SetCells(col::MiraInterm, 3, QStringLiteral("4,0"));
     c->ListaEstacas();
-    QVERIFY_THROWS_EXCEPTION(ErroConversao, c->OrdenaSecoes());
+    QVERIFY_THROWS_EXCEPTION(ErroConversao, OrdenaSecoes(*c));
     QCOMPARE(Blocos(c->sg1), QStringList{"1"});
     QCOMPARE(c->sg1.RowCount(), 3 + 5);
     QVERIFY(!QFileInfo::exists(arquivoNovo()));

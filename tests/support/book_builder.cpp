@@ -1,6 +1,6 @@
 #include "support/book_builder.h"
 
-#include "app/dictionary.h"
+#include "base/dictionary.h"
 
 namespace niv {
 

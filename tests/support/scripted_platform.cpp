@@ -1,6 +1,5 @@
 #include "support/scripted_platform.h"
 
-#include "exchange/stretch_selection.h"
 #include "fieldbook/controls.h"
 
 #include <QDir>
@@ -46,6 +45,11 @@ void PlataformaRoteirizada::MostraErro(const QString &texto)
 void PlataformaRoteirizada::MensagemErro(const QString &titulo, const QString &texto)
 {
     registros.append({QStringLiteral("mensagemErro"), titulo, texto});
+}
+
+void PlataformaRoteirizada::MostraInformacao(const QString &titulo, const QString &texto)
+{
+    registros.append({QStringLiteral("informacao"), titulo, texto});
 }
 
 bool PlataformaRoteirizada::Confirma(const QString &texto)
@@ -124,12 +128,14 @@ QPoint PlataformaRoteirizada::CelulaEm(const QString &grade, int x, int y)
     return QPoint(x / 60, y / 20);
 }
 
-int PlataformaRoteirizada::MostraEstadia(Testadia &dialogo)
+int PlataformaRoteirizada::MostraJanela(JanelaModal &janela)
 {
-    ++estadiasMostradas;
-    if (!mostraEstadia)
-        semRoteiro(QStringLiteral("stadia-thread dialog"));
-    return mostraEstadia(dialogo);
+    const QString classe = QString::fromLatin1(janela.Classe());
+    ++m_mostradas[classe];
+    const auto roteiro = m_roteiros.constFind(classe);
+    if (roteiro == m_roteiros.cend())
+        semRoteiro(QStringLiteral("window ") + classe);
+    return roteiro.value()(janela);
 }
 
 std::optional<QString> PlataformaRoteirizada::LeClipboard()
@@ -160,14 +166,17 @@ int PlataformaRoteirizada::AlturaTela()
     return alturaTela;
 }
 
-void PlataformaRoteirizada::MostraSelecaoTrechos(TForm2 &dialogo)
+std::optional<QString> PlataformaRoteirizada::IniciaPrograma(const QString &programa,
+                                                             const QStringList &argumentos)
 {
-    if (!selecaoTrechos)
-        semRoteiro(QStringLiteral("stretch-selection dialog"));
-    ++selecoesMostradas;
-    dialogo.FormActivate();
-    selecaoTrechos(dialogo);
-    dialogo.FormClose();
+    registros.append({QStringLiteral("programa"), programa, argumentos.join(u' ')});
+    return falhasPrograma.isEmpty() ? std::nullopt : falhasPrograma.takeFirst();
+}
+
+bool PlataformaRoteirizada::AbreDocumento(const QString &caminho)
+{
+    registros.append({QStringLiteral("documento"), QString(), caminho});
+    return documentosAbertos.isEmpty() || documentosAbertos.takeFirst();
 }
 
 void PlataformaRoteirizada::FechaJanela()

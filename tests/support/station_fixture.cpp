@@ -1,6 +1,6 @@
 #include "support/station_fixture.h"
 
-#include "app/dictionary.h"
+#include "base/dictionary.h"
 #include "support/book_builder.h"
 
 namespace niv {

@@ -1,7 +1,7 @@
 #include "support/test_environment.h"
 
-#include "app/dictionary.h"
-#include "exchange/text_file.h"
+#include "base/dictionary.h"
+#include "base/text_file.h"
 
 namespace niv {
 

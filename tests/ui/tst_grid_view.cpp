@@ -1,4 +1,4 @@
-#include "fieldbook/errors.h"
+#include "base/errors.h"
 #include "fieldbook/guarded_call.h"
 #include "fieldbook/ui/grid_model.h"
 #include "fieldbook/ui/grid_view.h"

@@ -351,11 +351,11 @@ void TestMainWindow::numeroInvalidoMantemCursor()
 
 void TestMainWindow::focoPorNome()
 {
-    janela->plataforma().Foca(QStringLiteral("edit2"));
+    janela->vista().Foca(QStringLiteral("edit2"));
     QTRY_VERIFY(w<QLineEdit>("edit2")->hasFocus());
-    janela->plataforma().ProximoControle();
+    janela->vista().ProximoControle();
     QTRY_VERIFY(w<QLineEdit>("edit3")->hasFocus());
-    janela->plataforma().Foca(QStringLiteral("sg1"));
+    janela->vista().Foca(QStringLiteral("sg1"));
     QTRY_VERIFY(w<VisaoGrade>("sg1")->editor()->hasFocus());
     janela->plataforma().ErroAplicacao(QStringLiteral("falha"));
     QCOMPARE(mensagens.size(), 1);

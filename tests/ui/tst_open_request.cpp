@@ -1,3 +1,4 @@
+#include "exchange/niv_file.h"
 #include "exchange/ui/open_request_server.h"
 #include "fieldbook/field_book.h"
 #include "support/scripted_platform.h"
@@ -60,7 +61,7 @@ void TestOpenRequest::init()
     outro.NovoNivelamento();
     outro.edit1.text = QStringLiteral("pedido de outro programa");
     outro.NomeArquivo = pasta->path() + QStringLiteral("/obra com espaço.niv");
-    outro.GravaArquivo();
+    GravaArquivo(outro);
     livro = outro.NomeArquivo;
 }
 

@@ -1,5 +1,7 @@
-#include "app/dictionary.h"
 #include "app/ui/qt_platform.h"
+#include "app/ui/window_view.h"
+#include "base/dictionary.h"
+#include "exchange/digital_level_import.h"
 #include "exchange/stretch_selection.h"
 #include "exchange/ui/stretch_selection_dialog.h"
 #include "fieldbook/field_book.h"
@@ -267,7 +269,8 @@ void TestStretchSelectionDialog::importacaoComJanelaModal()
 {
     PlataformaComArquivo real;
     real.arquivo = QStringLiteral(NIV_TEST_DATA "/import/re_vante.raw");
-    TCaderneta livro(real);
+    VistaQt vista;
+    TCaderneta livro(real, vista);
     livro.NovoNivelamento();
     bool bffbAtivo = false;
     quandoAberto([&](SelecaoTrechosDialogo &janela) {
@@ -275,7 +278,7 @@ void TestStretchSelectionDialog::importacaoComJanelaModal()
         QTest::mouseClick(janela.botao(2), Qt::LeftButton);
         QTest::mouseClick(janela.botao(3), Qt::LeftButton);
     });
-    QVERIFY(ExecutaEvento(real, [&] { livro.arquivoraw1click(); }));
+    QVERIFY(ExecutaEvento(real, [&] { arquivoraw1click(livro); }));
     QVERIFY(real.erros.isEmpty());
     QVERIFY(bffbAtivo);
     QVERIFY(livro.NomeArquivo.endsWith(u"/import/re_vante_Trecho 2.niv"));
@@ -290,7 +293,7 @@ void TestStretchSelectionDialog::importacaoComJanelaModal()
         bffbBfTexto = janela.botao(5)->isEnabled();
         QTest::mouseClick(janela.botao(3), Qt::LeftButton);
     });
-    QVERIFY(ExecutaEvento(real, [&] { livro.arquivoraw1click(); }));
+    QVERIFY(ExecutaEvento(real, [&] { arquivoraw1click(livro); }));
     QVERIFY(!bffbTexto);
     QVERIFY(!bffbBfTexto);
     QCOMPARE(livro.sg1.Cells(col::NomeMira, 1), QStringLiteral("RN1"));
@@ -300,10 +303,11 @@ void TestStretchSelectionDialog::fecharJanelaModalCancela()
 {
     PlataformaComArquivo real;
     real.arquivo = QStringLiteral(NIV_TEST_DATA "/import/bffb.raw");
-    TCaderneta livro(real);
+    VistaQt vista;
+    TCaderneta livro(real, vista);
     livro.NovoNivelamento();
     quandoAberto([](SelecaoTrechosDialogo &janela) { janela.close(); });
-    QVERIFY(ExecutaEvento(real, [&] { livro.arquivoraw1click(); }));
+    QVERIFY(ExecutaEvento(real, [&] { arquivoraw1click(livro); }));
     QCOMPARE(livro.ImportacaoCancelada, 0);
     QCOMPARE(livro.sg1.RowCount(), 3);
     QCOMPARE(livro.NomeArquivo, QStringLiteral("semnome.niv"));

@@ -1,5 +1,5 @@
-#include "app/dictionary.h"
-#include "app/ui/window_translator.h"
+#include "base/dictionary.h"
+#include "base/ui/window_translator.h"
 
 #include <QAction>
 #include <QCheckBox>

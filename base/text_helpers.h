@@ -19,9 +19,13 @@ QString FormataValor(long double valor, int largura, int decimais);
 // text; empty when the name is not a station name.
 QString EstacaParaProgressiva(const QString &nome, long double intervalo);
 
-// Maps a row-kind label shown in a grid back to its canonical keyword; a
-// label that matches none passes through unchanged.
-QString VisadaCanonica(const QString &texto);
+// The two cell formats that recur: readings and altitudes are 10
+// characters with 5 decimals, distances and progressives 10 characters with
+// 2 decimals.
+QString FormataLeitura(const QString &texto);
+QString FormataDistancia(const QString &texto);
+QString LeituraDoValor(long double valor);
+QString DistanciaDoValor(long double valor);
 
 } // namespace niv
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dictionary.h"
+#include "base/dictionary.h"
 
 #include <QString>
 

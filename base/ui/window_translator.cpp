@@ -1,4 +1,4 @@
-#include "app/ui/window_translator.h"
+#include "base/ui/window_translator.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,6 @@
-#include "app/dictionary.h"
+#include "base/dictionary.h"
+
+#include "base/line_splitter.h"
 
 #include <QFile>
 
@@ -70,10 +72,7 @@ bool Dicionario::Carrega(QIODevice &origem)
     m_porNativo.clear();
     m_porComponente.clear();
     bool cabecalho = true;
-    while (!origem.atEnd()) {
-        QString linha = QString::fromUtf8(origem.readLine());
-        while (linha.endsWith(u'\n') || linha.endsWith(u'\r'))
-            linha.chop(1);
+    for (const QString &linha : SeparaLinhas(QString::fromUtf8(origem.readAll()))) {
         if (cabecalho) {
             cabecalho = false;
             continue;

@@ -1,4 +1,4 @@
-#include "app/dictionary.h"
+#include "base/dictionary.h"
 
 #include <QBuffer>
 #include <QHash>

@@ -12,10 +12,6 @@ QString DecodificaWindows1252(const QByteArray &bytes);
 // Characters outside the code page become "?".
 QByteArray CodificaWindows1252(const QString &texto);
 
-// Splits text into lines at CR LF, CR or LF; a final line break makes no
-// extra line.
-QStringList SeparaLinhas(const QString &texto);
-
 // Reads a whole file as Windows-1252 lines; throws ErroEntradaSaida when it
 // cannot be opened or read.
 QStringList LeArquivoTexto(const QString &caminho);

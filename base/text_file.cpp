@@ -1,6 +1,7 @@
-#include "exchange/text_file.h"
+#include "base/text_file.h"
 
-#include "fieldbook/errors.h"
+#include "base/errors.h"
+#include "base/line_splitter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,29 +56,6 @@ QByteArray CodificaWindows1252(const QString &texto)
         bytes[i] = b;
     }
     return bytes;
-}
-
-QStringList SeparaLinhas(const QString &texto)
-{
-    QStringList linhas;
-    qsizetype inicio = 0;
-    const qsizetype n = texto.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = texto[i];
-        if (c == u'\r' || c == u'\n') {
-            linhas.append(texto.mid(inicio, i - inicio));
-            if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n')
-                ++i;
-            ++i;
-            inicio = i;
-        } else {
-            ++i;
-        }
-    }
-    if (inicio < n)
-        linhas.append(texto.mid(inicio));
-    return linhas;
 }
 
 QByteArray LeBytesArquivo(const QString &caminho)

@@ -1,7 +1,6 @@
-#include "fieldbook/text_helpers.h"
+#include "base/text_helpers.h"
 
-#include "app/dictionary.h"
-#include "fieldbook/number_text.h"
+#include "base/number_text.h"
 
 namespace niv {
 
@@ -11,15 +10,6 @@ QString completa(QString texto, int largura)
 {
     if (texto.size() < largura)
         texto += QString(largura - texto.size(), u' ');
-    return texto;
-}
-
-// Capital a to z only; accented letters stay as they are.
-QString maiusculasAscii(QString texto)
-{
-    for (QChar &c : texto)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
     return texto;
 }
 
@@ -67,6 +57,26 @@ QString FormataValor(long double valor, int largura, int decimais)
     return terminaCampo(TextoFixoDoGeral(valor, decimais), largura, 0, decimais);
 }
 
+QString FormataLeitura(const QString &texto)
+{
+    return FormataCampo(texto, 10, 0, 5);
+}
+
+QString FormataDistancia(const QString &texto)
+{
+    return FormataCampo(texto, 10, 0, 2);
+}
+
+QString LeituraDoValor(long double valor)
+{
+    return FormataValor(valor, 10, 5);
+}
+
+QString DistanciaDoValor(long double valor)
+{
+    return FormataValor(valor, 10, 2);
+}
+
 QString EstacaParaProgressiva(const QString &nome, long double intervalo)
 {
     const qsizetype mais = nome.indexOf(u'+');
@@ -82,18 +92,6 @@ QString EstacaParaProgressiva(const QString &nome, long double intervalo)
     return TextoGeral(estaca * intervalo + metros);
 }
 
-QString VisadaCanonica(const QString &texto)
-{
-    static const char16_t *const palavras[] = {u"ESTACA", u"RÉ",     u"RÉ2",    u"VANTE",
-                                               u"VANTE2", u"INÍCIO", u"INTERM", u"SEÇÃO"};
-    const QString procurado = maiusculasAscii(Apara(texto));
-    for (const char16_t *palavra : palavras) {
-        const QString chave = QString::fromUtf16(palavra);
-        if (maiusculasAscii(Apara(Traduz(chave))) == procurado)
-            return chave;
-    }
-    return texto;
-}
 
 } // namespace niv
 

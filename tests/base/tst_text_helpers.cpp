@@ -1,7 +1,8 @@
-#include "app/dictionary.h"
-#include "fieldbook/errors.h"
-#include "fieldbook/number_text.h"
-#include "fieldbook/text_helpers.h"
+#include "base/dictionary.h"
+#include "base/errors.h"
+#include "base/number_text.h"
+#include "base/row_kinds.h"
+#include "base/text_helpers.h"
 #include "support/test_environment.h"
 
 #include <QRandomGenerator>

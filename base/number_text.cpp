@@ -1,6 +1,6 @@
-#include "fieldbook/number_text.h"
+#include "base/number_text.h"
 
-#include "fieldbook/errors.h"
+#include "base/errors.h"
 
 #include <array>
 #include <charconv>

@@ -1,0 +1,46 @@
+#include "app/ui/command_table.h"
+
+#include "app/startup.h"
+#include "exchange/digital_level_import.h"
+#include "exchange/file_commands.h"
+#include "fieldbook/field_book.h"
+
+namespace niv {
+
+namespace {
+
+// A routine of the field book's own as a command.
+template <void (TCaderneta::*Rotina)()>
+void doLivro(TCaderneta &c)
+{
+    (c.*Rotina)();
+}
+
+constexpr std::pair<const char *, Comando> comandos[] = {
+    {"novo1", &novo1click},
+    {"abrir1", &abrir1click},
+    {"fechar1", &fechar1click},
+    {"salvarcomo1", &salvarcomo1click},
+    {"sair1", &sair1click},
+    {"cabealho1", &cabealho1click},
+    {"arquivoraw1", &arquivoraw1click},
+    {"ap1", &doLivro<&TCaderneta::ap1click>},
+    {"il1", &doLivro<&TCaderneta::il1click>},
+    {"copiar2", &doLivro<&TCaderneta::copiar2click>},
+    {"colar2", &doLivro<&TCaderneta::colar2click>},
+    {"selecionartudo1", &doLivro<&TCaderneta::selecionartudo1click>},
+    {"menuitem1", &doLivro<&TCaderneta::menuitem1click>},
+    {"menuitem2", &doLivro<&TCaderneta::menuitem2click>},
+    {"copiar1", &doLivro<&TCaderneta::copiar1click>},
+    {"colar1", &doLivro<&TCaderneta::colar1click>},
+    {"selecinartudo1", &doLivro<&TCaderneta::selecinartudo1click>},
+};
+
+} // namespace
+
+std::span<const std::pair<const char *, Comando>> TabelaComandos()
+{
+    return comandos;
+}
+
+} // namespace niv
