@@ -70,6 +70,9 @@ struct DialogoArquivo
     QString filtro;
     QString extensaoPadrao;
     QString fileName;
+    // A save dialog asks before an existing file is chosen; one without the
+    // question leaves it to the command that writes.
+    bool perguntaSubstituir = true;
 };
 
 } // namespace niv

@@ -41,6 +41,7 @@ TCaderneta::TCaderneta(Plataforma &plataforma, Vista &vista)
     od2.extensaoPadrao = QStringLiteral("raw");
     sd2.filtro = QStringLiteral("Arquivos Texto Excell|*.txt");
     sd2.extensaoPadrao = QStringLiteral("txt");
+    sd2.perguntaSubstituir = false;
 
     // Column 0 is the fixed row-kind column; only the program writes it.
     sg1.SetEditCol(col::Visada, false);

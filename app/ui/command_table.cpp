@@ -3,6 +3,9 @@
 #include "app/startup.h"
 #include "exchange/digital_level_import.h"
 #include "exchange/file_commands.h"
+#include "exchange/s8_profile_dialog.h"
+#include "exchange/s8_section_dialog.h"
+#include "exchange/spreadsheet_export.h"
 #include "fieldbook/field_book.h"
 
 namespace niv {
@@ -24,6 +27,9 @@ constexpr std::pair<const char *, Comando> comandos[] = {
     {"sair1", &sair1click},
     {"cabealho1", &cabealho1click},
     {"arquivoraw1", &arquivoraw1click},
+    {"planilhaexcell1", &planilhaexcell1click},
+    {"perfilautodesks81", &perfilautodesks81click},
+    {"exportarseesautodesks81", &exportarseesautodesks81click},
     {"ap1", &doLivro<&TCaderneta::ap1click>},
     {"il1", &doLivro<&TCaderneta::il1click>},
     {"copiar2", &doLivro<&TCaderneta::copiar2click>},

@@ -56,6 +56,7 @@ PlataformaQt::PlataformaQt(QWidget *janela) : m_janela(janela)
         janela.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         janela.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         janela.setDefaultSuffix(dialogo.extensaoPadrao);
+        janela.setOption(QFileDialog::DontConfirmOverwrite, !dialogo.perguntaSubstituir);
         if (!dialogo.fileName.isEmpty())
             janela.selectFile(dialogo.fileName);
         if (janela.exec() != QDialog::Accepted || janela.selectedFiles().isEmpty())

@@ -1,0 +1,230 @@
+#include "base/dictionary.h"
+#include "base/errors.h"
+#include "base/text_file.h"
+#include "exchange/niv_file.h"
+#include "exchange/spreadsheet_export.h"
+#include "fieldbook/field_book.h"
+#include "support/export_books.h"
+#include "support/golden_file.h"
+#include "support/scripted_platform.h"
+#include "support/station_fixture.h"
+#include "support/test_environment.h"
+
+#include <QFileInfo>
+#include <QtTest>
+
+#include <functional>
+
+using namespace niv;
+
+// Exportar > Planilha Excell: the file for a book of each mode, the store of
+// the section being edited, and what the command does with an existing
+// file, the book's own file and an error halfway.
+class TestSpreadsheetExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void golden_data();
+    void golden();
+    void linhaDoArquivoEExtensao();
+    void secoesVoltamAoEditorSemGravarOLivro();
+    void substituirPerguntaAntes_data();
+    void substituirPerguntaAntes();
+    void erroNoMeioMantemOArquivoAnterior_data();
+    void erroNoMeioMantemOArquivoAnterior();
+    void naoGravaSobreOLivroAberto();
+
+private:
+    std::unique_ptr<AmbienteTeste> ambiente;
+    std::unique_ptr<PlataformaRoteirizada> plataforma;
+    std::unique_ptr<TCaderneta> c;
+
+    QString caminho(const QString &nome) const { return plataforma->pasta + u'/' + nome; }
+    // Runs the command with sd2 answered by `nome` in the current folder and
+    // gives back the file written there, its path in line 1 made the fixed
+    // "planilha.txt" so that golden files do not depend on the folder.
+    QByteArray exporta(const QString &nome = QStringLiteral("planilha.txt"));
+};
+
+void TestSpreadsheetExport::init()
+{
+    ambiente = std::make_unique<AmbienteTeste>();
+    plataforma = std::make_unique<PlataformaRoteirizada>();
+    c = std::make_unique<TCaderneta>(*plataforma);
+    c->NovoNivelamento();
+}
+
+void TestSpreadsheetExport::cleanup()
+{
+    c.reset();
+    plataforma.reset();
+    ambiente.reset();
+}
+
+QByteArray TestSpreadsheetExport::exporta(const QString &nome)
+{
+    plataforma->arquivosSalvar = {caminho(nome)};
+    planilhaexcell1click(*c);
+    QByteArray bytes = LeBytesArquivo(caminho(nome));
+    const QByteArray real = CodificaWindows1252(caminho(nome));
+    const qsizetype fimLinha1 = bytes.indexOf("\r\n");
+    const qsizetype posicao = bytes.indexOf(real);
+    if (posicao >= 0 && posicao < fimLinha1)
+        bytes.replace(posicao, real.size(), "planilha.txt");
+    return bytes;
+}
+
+void TestSpreadsheetExport::golden_data()
+{
+    QTest::addColumn<std::function<void(TCaderneta &)>>("livro");
+    QTest::addColumn<int>("idioma");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("Ré-Vante, compensado")
+        << std::function<void(TCaderneta &)>([](TCaderneta &c) { LivroReVante(c, true); })
+        << int(Dicionario::Nativo) << "export/planilha_re_vante_compensado.txt";
+    QTest::newRow("Ré-Vante, não compensado")
+        << std::function<void(TCaderneta &)>([](TCaderneta &c) { LivroReVante(c, false); })
+        << int(Dicionario::Nativo) << "export/planilha_re_vante.txt";
+    QTest::newRow("Ré-Vante em espanhol")
+        << std::function<void(TCaderneta &)>([](TCaderneta &c) { LivroReVante(c, true); })
+        << int(Dicionario::Espanhol) << "export/planilha_re_vante_espanhol.txt";
+    QTest::newRow("método duplo")
+        << std::function<void(TCaderneta &)>(LivroMetodoDuplo) << int(Dicionario::Nativo)
+        << "export/planilha_metodo_duplo.txt";
+    QTest::newRow("seções transversais")
+        << std::function<void(TCaderneta &)>(LivroSecoes) << int(Dicionario::Nativo)
+        << "export/planilha_secoes.txt";
+}
+
+void TestSpreadsheetExport::golden()
+{
+    QFETCH(std::function<void(TCaderneta &)>, livro);
+    QFETCH(int, idioma);
+    QFETCH(QString, golden);
+    Dicionario::global().DefineIdioma(idioma);
+    livro(*c);
+    NIV_COMPARA_GOLDEN(exporta(), golden);
+}
+
+void TestSpreadsheetExport::linhaDoArquivoEExtensao()
+{
+    // A name typed without an extension gets ".txt", and line 1 shows the
+    // path as chosen.
+    LivroReVante(*c, true);
+    plataforma->arquivosSalvar = {caminho(QStringLiteral("obra"))};
+    planilhaexcell1click(*c);
+    const QStringList linhas = LeArquivoTexto(caminho(QStringLiteral("obra.txt")));
+    QCOMPARE(linhas.value(0), QStringLiteral("Arquivo: ") + caminho(QStringLiteral("obra.txt")));
+    QVERIFY(!QFileInfo::exists(caminho(QStringLiteral("obra"))));
+
+    // A cancelled dialog writes nothing.
+    plataforma->arquivosSalvar = {std::nullopt};
+    planilhaexcell1click(*c);
+    QCOMPARE(QDir(plataforma->pasta).entryList(QDir::Files), QStringList{QStringLiteral("obra.txt")});
+}
+
+void TestSpreadsheetExport::secoesVoltamAoEditorSemGravarOLivro()
+{
+    LivroSecoes(*c);
+    c->Salvo = false;
+    const QList<Grade::Linha> editada = LinhasSecao(*c);
+    const QString altitudeEixo = c->edit6.text;
+    const QByteArray texto = exporta();
+
+    // The section being edited is in the file, under its station.
+    QVERIFY(texto.contains("12+5.3    \t102.00000 \t4.00000   "));
+    QVERIFY(texto.contains("LE        \t          \t1.70000   \t          \t-4.00     \t          \t101.80000 "));
+    // It is back in the editor, with its station current, and the store in
+    // sg1 holds the other stations, in station order.
+    QCOMPARE(c->EstacaAtual, QStringLiteral("12+5.3"));
+    QCOMPARE(LinhasSecao(*c), editada);
+    QCOMPARE(c->edit6.text, altitudeEixo);
+    QCOMPARE(Blocos(c->sg1), (QStringList{QStringLiteral("0"), QStringLiteral("A")}));
+    // The book was not written, nor does it count as saved.
+    QVERIFY(!c->Salvo);
+    QCOMPARE(c->NomeArquivo, Traduz(QStringLiteral("semnome.niv")));
+    QVERIFY(!QFileInfo::exists(caminho(c->NomeArquivo)));
+}
+
+void TestSpreadsheetExport::substituirPerguntaAntes_data()
+{
+    QTest::addColumn<bool>("substitui");
+    QTest::newRow("sim") << true;
+    QTest::newRow("não") << false;
+}
+
+void TestSpreadsheetExport::substituirPerguntaAntes()
+{
+    QFETCH(bool, substitui);
+    GravaBytesArquivo(caminho(QStringLiteral("planilha.txt")), "antigo\r\n");
+    LivroReVante(*c, true);
+    plataforma->confirmacoes = {substitui};
+    plataforma->arquivosSalvar = {caminho(QStringLiteral("planilha.txt"))};
+    planilhaexcell1click(*c);
+    QCOMPARE(plataforma->textos(QStringLiteral("confirma")),
+             QStringList{QStringLiteral("O arquivo %1 já existe. Deseja substituí-lo?")
+                             .arg(caminho(QStringLiteral("planilha.txt")))});
+    const QByteArray agora = LeBytesArquivo(caminho(QStringLiteral("planilha.txt")));
+    QCOMPARE(agora == "antigo\r\n", !substitui);
+    if (substitui)
+        QVERIFY(agora.startsWith("Arquivo: "));
+}
+
+void TestSpreadsheetExport::erroNoMeioMantemOArquivoAnterior_data()
+{
+    QTest::addColumn<bool>("secoes");
+    QTest::newRow("nivelamento") << false;
+    QTest::newRow("seções") << true;
+}
+
+void TestSpreadsheetExport::erroNoMeioMantemOArquivoAnterior()
+{
+    QFETCH(bool, secoes);
+    GravaBytesArquivo(caminho(QStringLiteral("planilha.txt")), "antigo\r\n");
+    QList<Grade::Linha> editada;
+    if (secoes) {
+        LivroSecoes(*c);
+        editada = LinhasSecao(*c);
+        // A stored station's point with a reading that is not a number.
+        c->sg1.SetCells(col::MiraSecao, c->sg1.RowCount() - 1, QStringLiteral("1,2"));
+    } else {
+        LivroReVante(*c, true);
+        c->sg1.SetCells(col::MiraVante, 5, QStringLiteral("1,2"));
+    }
+    plataforma->confirmacoes = {true};
+    plataforma->arquivosSalvar = {caminho(QStringLiteral("planilha.txt"))};
+    QVERIFY_THROWS_EXCEPTION(ErroConversao, planilhaexcell1click(*c));
+    QCOMPARE(LeBytesArquivo(caminho(QStringLiteral("planilha.txt"))), QByteArray("antigo\r\n"));
+    QCOMPARE(QDir(plataforma->pasta).entryList(QDir::Files),
+             QStringList{QStringLiteral("planilha.txt")});
+    if (secoes) {
+        // The section being edited came back all the same.
+        QCOMPARE(c->EstacaAtual, QStringLiteral("12+5.3"));
+        QCOMPARE(LinhasSecao(*c), editada);
+        QCOMPARE(Blocos(c->sg1), (QStringList{QStringLiteral("0"), QStringLiteral("A")}));
+    }
+}
+
+void TestSpreadsheetExport::naoGravaSobreOLivroAberto()
+{
+    LivroReVante(*c, true);
+    c->NomeArquivo = caminho(QStringLiteral("obra.niv"));
+    GravaArquivo(*c);
+    const QByteArray livro = LeBytesArquivo(c->NomeArquivo);
+    // Chosen under another spelling of the same path.
+    plataforma->arquivosSalvar = {plataforma->pasta + QStringLiteral("/./obra.niv")};
+    try {
+        planilhaexcell1click(*c);
+        QFAIL("the export wrote over the open book");
+    } catch (const Erro &erro) {
+        QVERIFY2(erro.mensagem().contains(QStringLiteral("caderneta aberta")), qPrintable(erro.mensagem()));
+    }
+    QCOMPARE(LeBytesArquivo(c->NomeArquivo), livro);
+    QVERIFY(plataforma->textos(QStringLiteral("confirma")).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSpreadsheetExport)
+#include "tst_spreadsheet_export.moc"
