@@ -152,23 +152,33 @@ void TestStretchSelectionDialog::botoesSeguemOTrecho()
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
     QPlainTextEdit *re2 = janela.re2();
     const QTextDocument *doc = re2->document();
-    // Stretch 1 shown on activation: lines 0 up to the start of line 40.
+    // Stretch 1 shown on activation: lines 0 to 39, whole, the next start
+    // line left out.
+    auto fimDaLinha = [doc](int linha) {
+        const QTextBlock bloco = doc->findBlockByNumber(linha);
+        return bloco.position() + bloco.length() - 1;
+    };
     QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 1"));
     QCOMPARE(re2->textCursor().selectionStart(), 0);
-    QCOMPARE(re2->textCursor().selectionEnd(), doc->findBlockByNumber(40).position());
+    QCOMPARE(re2->textCursor().selectionEnd(), fimDaLinha(39));
     QVERIFY(re2->hasFocus());
 
     QTest::mouseClick(janela.botao(2), Qt::LeftButton);
     QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 2"));
     QCOMPARE(re2->textCursor().selectionStart(), doc->findBlockByNumber(40).position());
-    QCOMPARE(re2->textCursor().selectionEnd(), doc->characterCount() - 1);
+    QCOMPARE(re2->textCursor().selectionEnd(), fimDaLinha(89));
     // The stretch scrolled into view.
     QCOMPARE(re2->verticalScrollBar()->value(),
              std::min(40, re2->verticalScrollBar()->maximum()));
     QVERIFY(re2->verticalScrollBar()->value() > 0);
 
     QTest::mouseClick(janela.botao(2), Qt::LeftButton);
-    QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 2"));
+    QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 3"));
+    QCOMPARE(re2->textCursor().selectionStart(), doc->findBlockByNumber(90).position());
+    QCOMPARE(re2->textCursor().selectionEnd(), doc->characterCount() - 1);
+    QTest::mouseClick(janela.botao(2), Qt::LeftButton);
+    QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 3"));
+    QTest::mouseClick(janela.botao(1), Qt::LeftButton);
     QTest::mouseClick(janela.botao(1), Qt::LeftButton);
     QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 1"));
     QCOMPARE(re2->verticalScrollBar()->value(), 0);
@@ -177,7 +187,7 @@ void TestStretchSelectionDialog::botoesSeguemOTrecho()
     QTest::mouseClick(janela.botao(4), Qt::LeftButton);
     QVERIFY(!janela.isVisible());
     QCOMPARE(janela.result(), int(QDialog::Accepted));
-    QCOMPARE(form->re2, texto.mid(40));
+    QCOMPARE(form->re2, texto.mid(40, 50));
     QCOMPARE(c->TipoImportacao, 1);
     QCOMPARE(c->edit3.text, QStringLiteral("Trecho 2"));
     QCOMPARE(c->ImportacaoCancelada, 0);
@@ -258,11 +268,12 @@ void TestStretchSelectionDialog::textoLongoChegaAosPoucos()
     QTRY_COMPARE(janela.linhasCarregadas(), texto.size());
     QCOMPARE(re2->document()->blockCount(), 30000);
     QCOMPARE(re2->textCursor().selectionStart(), re2->document()->findBlockByNumber(20000).position());
-    QCOMPARE(re2->textCursor().selectionEnd(), re2->document()->characterCount() - 1);
+    const QTextBlock ultima = re2->document()->findBlockByNumber(28999);
+    QCOMPARE(re2->textCursor().selectionEnd(), ultima.position() + ultima.length() - 1);
     QCOMPARE(re2->verticalScrollBar()->value(), 20000);
     // The buttons never waited for the viewer.
     QTest::mouseClick(janela.botao(3), Qt::LeftButton);
-    QCOMPARE(form->re2, texto.mid(20000));
+    QCOMPARE(form->re2, texto.mid(20000, 9000));
 }
 
 void TestStretchSelectionDialog::importacaoComJanelaModal()
@@ -282,8 +293,8 @@ void TestStretchSelectionDialog::importacaoComJanelaModal()
     QVERIFY(real.erros.isEmpty());
     QVERIFY(bffbAtivo);
     QVERIFY(livro.NomeArquivo.endsWith(u"/import/re_vante_Trecho 2.niv"));
-    QCOMPARE(livro.sg1.Cells(col::NomeMira, 1), QStringLiteral("RN2"));
-    QCOMPARE(livro.sg1.Cells(col::MiraVante, 3), QStringLiteral("1.00000"));
+    QCOMPARE(livro.sg1.Cells(col::NomeMira, 1), QStringLiteral("P3"));
+    QCOMPARE(livro.sg1.Cells(col::MiraVante, 3), QStringLiteral("0.90000"));
 
     // A text export: the double-method buttons are off.
     real.arquivo = QStringLiteral(NIV_TEST_DATA "/import/sprinter.txt");
