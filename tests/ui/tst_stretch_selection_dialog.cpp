@@ -2,6 +2,7 @@
 #include "app/ui/window_view.h"
 #include "base/dictionary.h"
 #include "exchange/digital_level_import.h"
+#include "exchange/file_commands.h"
 #include "exchange/stretch_selection.h"
 #include "exchange/ui/stretch_selection_dialog.h"
 #include "fieldbook/field_book.h"
@@ -10,6 +11,8 @@
 #include "support/test_environment.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -78,6 +81,8 @@ private slots:
     void textoLongoChegaAosPoucos();
     void importacaoComJanelaModal();
     void fecharJanelaModalCancela();
+    void reimportacaoPerguntaAntesDeSubstituir_data();
+    void reimportacaoPerguntaAntesDeSubstituir();
 
 private:
     std::unique_ptr<AmbienteTeste> ambiente;
@@ -323,6 +328,78 @@ void TestStretchSelectionDialog::fecharJanelaModalCancela()
     QCOMPARE(livro.sg1.RowCount(), 3);
     QCOMPARE(livro.NomeArquivo, QStringLiteral("semnome.niv"));
     QCOMPARE(livro.edit3.text, QString());
+}
+
+void TestStretchSelectionDialog::reimportacaoPerguntaAntesDeSubstituir_data()
+{
+    QTest::addColumn<bool>("substitui");
+    QTest::newRow("No: the saved book stays") << false;
+    QTest::newRow("Yes: the book is written there") << true;
+}
+
+void TestStretchSelectionDialog::reimportacaoPerguntaAntesDeSubstituir()
+{
+    QFETCH(bool, substitui);
+    // A stretch imported again, whose book was saved before: the first
+    // Salvar shows the program's save dialog with that book's name, and
+    // accepting it asks before the file is replaced.
+    QFile origem(QStringLiteral(NIV_TEST_DATA "/import/re_vante.raw"));
+    QVERIFY(origem.open(QIODevice::ReadOnly));
+    const QString descarga = ambiente->arquivo(QStringLiteral("linha.raw"));
+    QFile copia(descarga);
+    QVERIFY(copia.open(QIODevice::WriteOnly));
+    copia.write(origem.readAll());
+    copia.close();
+    const QString salvo = ambiente->arquivo(QStringLiteral("linha_Trecho 1.niv"));
+    QFile anterior(salvo);
+    QVERIFY(anterior.open(QIODevice::WriteOnly));
+    anterior.write("livro editado\r\n");
+    anterior.close();
+
+    PlataformaComArquivo real;
+    real.arquivo = descarga;
+    VistaQt vista;
+    TCaderneta livro(real, vista);
+    livro.NovoNivelamento();
+    quandoAberto([](SelecaoTrechosDialogo &janela) { QTest::mouseClick(janela.botao(3), Qt::LeftButton); });
+    QVERIFY(ExecutaEvento(real, [&] { arquivoraw1click(livro); }));
+    QCOMPARE(livro.NomeArquivo, salvo);
+
+    // The user accepts the proposed name, then answers the question.
+    QString proposto, pergunta;
+    int passo = 0;
+    QTimer usuario;
+    usuario.setInterval(10);
+    connect(&usuario, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *caixa = qobject_cast<QMessageBox *>(modal); caixa && passo == 1) {
+            pergunta = caixa->text();
+            passo = 2;
+            caixa->button(substitui ? QMessageBox::Yes : QMessageBox::No)->click();
+        } else if (auto *dialogo = qobject_cast<QFileDialog *>(modal); dialogo && dialogo->isVisible()) {
+            if (passo == 0) {
+                proposto = dialogo->selectedFiles().value(0);
+                passo = 1;
+                QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
+            } else if (passo == 2) {
+                // Still open after No: the user gives up.
+                passo = 3;
+                dialogo->reject();
+            }
+        }
+    });
+    usuario.start();
+    QVERIFY(ExecutaEvento(real, [&] { fechar1click(livro); }));
+    usuario.stop();
+    QVERIFY(real.erros.isEmpty());
+    QCOMPARE(proposto, salvo);
+    QVERIFY(pergunta.contains(u"linha_Trecho 1.niv"));
+    QCOMPARE(passo, substitui ? 2 : 3);
+    QVERIFY(anterior.open(QIODevice::ReadOnly));
+    const QByteArray bytes = anterior.readAll();
+    QCOMPARE(bytes == "livro editado\r\n", !substitui);
+    if (substitui)
+        QVERIFY(bytes.contains("RN1"));
 }
 
 QTEST_MAIN(TestStretchSelectionDialog)
