@@ -76,7 +76,7 @@ const QString &arquivoBruto()
 QStringList textoDeTrechos()
 {
     QStringList linhas;
-    for (int t = 0; t <= 10500; ++t) {
+    for (int t = 0; t < 10500; ++t) {
         linhas.append(QString::fromLatin1(palavraPonto(t, "RN1") + "83..18+12345678 "));
         for (int k = 0; k < 10; ++k)
             linhas.append(QString::fromLatin1(leitura(k, "P1", k % 2 ? "332" : "331", 150000)).trimmed());
@@ -128,7 +128,7 @@ void BM_VarreduraDeTrechos(benchmark::State &estado)
         d.FormActivate();
         benchmark::DoNotOptimize(d.NumTrechos);
     }
-    estado.counters["trechos"] = double(d.NumTrechos - 1);
+    estado.counters["trechos"] = double(d.NumTrechos);
 }
 
 } // namespace

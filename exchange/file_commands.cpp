@@ -49,6 +49,20 @@ bool escolheArquivoAbrir(TCaderneta &c)
     return true;
 }
 
+// Whether saving must go through the save dialog: a new book has no file
+// yet, and the name an import proposed may be a file the user saved before.
+// The proposed name is what the dialog offers, and the dialog asks before
+// replacing a file.
+bool pedeNome(TCaderneta &c)
+{
+    if (LivroNovo(c))
+        return true;
+    if (!c.NomeSugerido || !QFileInfo::exists(CaminhoArquivo(c, c.NomeArquivo)))
+        return false;
+    c.sd1.fileName = c.NomeArquivo;
+    return true;
+}
+
 // Writes the book under a name chosen in the save dialog. The book takes
 // that name only once it is written there: after a failed write it keeps
 // the name of the file it came from.
@@ -71,7 +85,7 @@ void salva(TCaderneta &c, bool sempreDialogo)
     const bool secoes = c.ItemIndex() == SecoesTransversais;
     if (secoes)
         AtualizaSecoes(c);
-    if (sempreDialogo || LivroNovo(c)) {
+    if (sempreDialogo || pedeNome(c)) {
         if (!escolheArquivoSalvar(c)) {
             if (secoes)
                 c.CarregaSecao();
@@ -81,6 +95,7 @@ void salva(TCaderneta &c, bool sempreDialogo)
     } else {
         GravaArquivo(c);
     }
+    c.NomeSugerido = false;
     c.Caption = tituloJanela(c.NomeArquivo);
     if (secoes)
         c.CarregaSecao();
@@ -113,7 +128,7 @@ bool PerguntaSalvar(TCaderneta &c)
         c.ConfereEstacaNova();
         OrdenaSecoes(c);
     }
-    if (LivroNovo(c)) {
+    if (pedeNome(c)) {
         // Cancelling the save dialog is cancelling the question: nothing
         // is saved, so nothing may be discarded.
         if (!escolheArquivoSalvar(c))
@@ -122,6 +137,7 @@ bool PerguntaSalvar(TCaderneta &c)
     } else {
         GravaArquivo(c);
     }
+    c.NomeSugerido = false;
     c.Caption = tituloJanela(c.NomeArquivo);
     c.Salvo = true;
     return true;

@@ -22,31 +22,43 @@ constexpr Codigo codigos[] = {
     {u"333", TipoVisada::Interm, col::MiraInterm}, {u"330", TipoVisada::Interm, col::MiraInterm},
 };
 
+// The reading code's entry for a reading line, or none.
+const Codigo *codigoDaLeitura(const QString &linha)
+{
+    if (linha.size() < 39 || !linha.startsWith(u"11"))
+        return nullptr;
+    const QString codigo = CodigoLeitura(linha);
+    for (const Codigo &k : codigos)
+        if (codigo == k.codigo)
+            return &k;
+    return nullptr;
+}
+
 } // namespace
 
-void ImportaGSIBruto(TCaderneta &c, const QStringList &linhas)
+bool LinhaBrutaLegivel(const QString &linha)
+{
+    return InicioDeTrecho(linha) || codigoDaLeitura(linha);
+}
+
+std::optional<qsizetype> ImportaGSIBruto(TCaderneta &c, const QStringList &linhas)
 {
     c.ContadorLinhas = 2;
-    for (const QString &linha : linhas) {
-        const qsizetype n = linha.size();
-        if (n <= 16 || !linha.startsWith(u"11"))
-            continue;
-        if (n <= 32) {
-            if (n >= 21 && (linha[20] == u'1' || linha[20] == u'5'))
-                PontoInicial(c, LimpaIdPonto(linha.mid(7, 9)), ValorGSI(linha.mid(16, 16)));
+    bool inicioLido = false;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString &linha = linhas[i];
+        if (InicioDeTrecho(linha)) {
+            if (inicioLido || c.ContadorLinhas > 2)
+                return i;
+            PontoInicial(c, LimpaIdPonto(linha.mid(7, 9)), ValorGSI(linha.mid(16, 16)));
+            inicioLido = true;
             continue;
         }
-        if (n < 39)
-            continue;
-        const QString codigo = CodigoLeitura(linha);
-        for (const Codigo &k : codigos) {
-            if (codigo != k.codigo)
-                continue;
-            AcrescentaLeitura(c, {k.tipo, k.coluna, LimpaIdPonto(linha.mid(7, 9)),
+        if (const Codigo *k = codigoDaLeitura(linha))
+            AcrescentaLeitura(c, {k->tipo, k->coluna, LimpaIdPonto(linha.mid(7, 9)),
                                   ValorGSI(linha.mid(32, 16)), DistanciaGSI(linha)});
-            break;
-        }
     }
+    return std::nullopt;
 }
 
 } // namespace niv

@@ -21,7 +21,7 @@ QString ValorGSI(const QString &palavra)
     default:
         break;
     }
-    return FormataCampo(TextoGeral(x), 8, 0, 5);
+    return TextoFixo(x, 5);
 }
 
 QString DistanciaGSI(const QString &linha)
@@ -35,6 +35,18 @@ QString LimpaIdPonto(const QString &id)
     while (zeros < id.size() && id[zeros] == u'0')
         ++zeros;
     return Apara(id.mid(zeros));
+}
+
+bool InicioDeTrecho(QStringView linha)
+{
+    qsizetype fim = linha.size();
+    while (fim > 32 && linha[fim - 1] == u' ')
+        --fim;
+    if (fim < 21 || fim > 32)
+        return false;
+    const QChar origem = linha[20];
+    return linha.startsWith(u"11") && linha.mid(16, 2) == u"83"
+           && (origem == u'0' || origem == u'1' || origem == u'5');
 }
 
 } // namespace niv

@@ -13,4 +13,8 @@ class TCaderneta;
 // cannot be read raises ErroConversao at its line.
 void ImportaSprinterGSI(TCaderneta &caderneta, const QStringList &linhas);
 
+// Whether the line has the shape of a Sprinter reading: a back sight, or a
+// fore or intermediate sight with its back-sight reference.
+bool LinhaSprinterLegivel(const QString &linha);
+
 } // namespace niv

@@ -8,13 +8,30 @@
 
 namespace niv {
 
+namespace {
+
+bool usada(const QString &linha, const TabelaCampos &campos)
+{
+    return campos[4] == u"Upright" && linha.size() > 16;
+}
+
+} // namespace
+
+bool LinhaTextoLegivel(const QString &linha)
+{
+    TabelaCampos campos;
+    SeparaCampos(linha, u'\t', campos);
+    const QString &visada = campos[6];
+    return usada(linha, campos) && (visada == u"B" || visada == u"F" || visada == u"I");
+}
+
 void ImportaSprinterTexto(TCaderneta &c, const QStringList &linhas)
 {
     TabelaCampos campos;
     c.ContadorLinhas = 2;
     for (const QString &linha : linhas) {
         SeparaCampos(linha, u'\t', campos);
-        if (campos[4] != u"Upright" || linha.size() <= 16)
+        if (!usada(linha, campos))
             continue;
         const QString &visada = campos[6];
         const QString nome = Apara(campos[1]);

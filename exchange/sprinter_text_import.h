@@ -12,4 +12,8 @@ class TCaderneta;
 // before it; the first back sight of station 1 carries the start height.
 void ImportaSprinterTexto(TCaderneta &caderneta, const QStringList &linhas);
 
+// Whether the line is one that makes a row: an "Upright" back, fore or
+// intermediate sight.
+bool LinhaTextoLegivel(const QString &linha);
+
 } // namespace niv

@@ -2,6 +2,7 @@
 
 #include "base/dictionary.h"
 #include "base/text_helpers.h"
+#include "exchange/gsi_words.h"
 #include "fieldbook/field_book.h"
 
 #include <algorithm>
@@ -58,12 +59,6 @@ void TForm2::SetSelecao(qint64 inicio, qint64 comprimento)
     m_selLength = std::max<qint64>(comprimento, 0);
 }
 
-bool TForm2::InicioDeTrecho(const QString &linha)
-{
-    return linha.size() >= 21 && linha.startsWith(u"11") && linha[16] == u'8'
-           && linha[17] == u'3' && linha[20] == u'1';
-}
-
 QString TForm2::NomeTrecho() const
 {
     return FormataMensagem(Traduz(QStringLiteral("Trecho %s")), QString::number(TrechoAtual));
@@ -104,12 +99,15 @@ qsizetype TForm2::LinhaDoCaractere(qint64 posicao) const
 
 void TForm2::MostraTrecho()
 {
-    if (NumTrechos < 2) {
+    // A text with no start line is one stretch, all of it.
+    if (NumTrechos == 0) {
         SetSelecao(0, TamanhoTexto());
         return;
     }
+    // Up to the end of the line before the next start line: the copy then
+    // stops at that line, and the next stretch's start line stays its own.
     const qint64 inicio = InicioTrecho[size_t(TrechoAtual)];
-    SetSelecao(inicio, InicioTrecho[size_t(TrechoAtual) + 1] - inicio);
+    SetSelecao(inicio, InicioTrecho[size_t(TrechoAtual) + 1] - 2 - inicio);
 }
 
 void TForm2::FormActivate()
@@ -125,10 +123,8 @@ void TForm2::FormActivate()
         }
         deslocamento += linha.size() + 2;
     }
-    // The empty line after the last one.
-    deslocamento += 2;
-    // The end of the text takes the place of the last start line.
-    InicioTrecho[size_t(NumTrechos)] = deslocamento - 1;
+    // The last stretch runs to the end of the text.
+    InicioTrecho.push_back(deslocamento);
     Label2.caption = NomeTrecho();
     MostraTrecho();
 }
@@ -142,7 +138,7 @@ void TForm2::Button1Click()
 
 void TForm2::Button2Click()
 {
-    TrechoAtual = std::max(std::min(TrechoAtual + 1, NumTrechos - 1), 1);
+    TrechoAtual = std::max(std::min(TrechoAtual + 1, NumTrechos), 1);
     Label2.caption = NomeTrecho();
     MostraTrecho();
 }

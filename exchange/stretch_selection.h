@@ -15,9 +15,10 @@ class TCaderneta;
 // The stretch-selection dialog "Seleção de Trechos" of the digital-level
 // import, as state and handlers; the widget is a view of it. The import
 // loads the whole download file into re2's lines; the user steps through the
-// stretches (from one stretch-start line to the next) and presses an import
-// button, which copies the shown stretch into re3, cleans it, rearranges it
-// where asked and hands it back through re2.
+// stretches (each levelling line: from its start line up to the line before
+// the next one) and presses an import button, which copies the shown stretch
+// into re3, cleans it, rearranges it where asked and hands it back through
+// re2.
 class TForm2 : public JanelaModal
 {
 public:
@@ -45,9 +46,11 @@ public:
     void SetSelecao(qint64 inicio, qint64 comprimento);
 
     // ---- Stretch table ----------------------------------------------------
-    // Entry k (from 1) is the offset of the k-th stretch-start line; after
-    // the scan, entry NumTrechos holds the end of the text instead. The table
-    // grows with the file, so any number of stretches can be chosen.
+    // Entry k (from 1) is the offset of the k-th stretch-start line, and
+    // entry NumTrechos + 1 the offset where a line after the last would
+    // begin, so that stretch k ends two characters (a line break) before
+    // entry k + 1. The table grows with the file, so any number of stretches
+    // can be chosen.
     std::vector<qint64> InicioTrecho;
     int NumTrechos = 0;
     int TrechoAtual = 1;
@@ -71,8 +74,6 @@ public:
     bool Encerrado() const { return m_encerrado; }
 
     // ---- Helpers shared with the view and the import ----------------------
-    // "11" at characters 1-2, "83" at 17-18 and "1" at 21.
-    static bool InicioDeTrecho(const QString &linha);
     // Format(Traduz("Trecho %s"), [TrechoAtual]).
     QString NomeTrecho() const;
     // The length of re2's text, line breaks counted as two.

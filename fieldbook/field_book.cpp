@@ -124,6 +124,7 @@ void TCaderneta::NovoNivelamento()
     // 8
     NomeArquivo = Traduz(QStringLiteral("semnome.niv"));
     Caption = QStringLiteral("Nivelamento Geométrico - ") + NomeArquivo;
+    NomeSugerido = false;
     // 9
     sg1.SetRowCount(3);
     // 10

@@ -90,6 +90,10 @@ public:
     int ImportacaoCancelada = 0;
     bool ArquivoGSI2 = false;
     bool ArquivoTXT = false;
+    // NomeArquivo was given by the digital-level import and nothing has been
+    // written under it yet, so an existing file of that name is not this
+    // book's to replace without asking.
+    bool NomeSugerido = false;
     int NumInicios = 0;
     int MouseX1 = 0, MouseY1 = 0, MouseX2 = 0, MouseY2 = 0;
     QString LinhaIdioma;

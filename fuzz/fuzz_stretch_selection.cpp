@@ -2,8 +2,11 @@
 // against a plain line-by-line rendering of the same rules.
 
 #include "exchange/download_file.h"
+#include "exchange/gsi_words.h"
 #include "exchange/stretch_selection.h"
 #include "fuzz_support.h"
+
+#include <algorithm>
 
 using namespace niv;
 using namespace niv::fuzz;
@@ -100,13 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     const QStringList arquivo = d.re2;
 
     d.FormActivate();
-    confere(d.NumTrechos >= 0 && d.InicioTrecho.size() == size_t(std::max(d.NumTrechos, 0)) + 1,
+    confere(d.NumTrechos >= 0 && d.InicioTrecho.size() == size_t(d.NumTrechos) + 2,
             "stretch table size");
     int inicios = 0;
     for (const QString &l : arquivo)
-        inicios += TForm2::InicioDeTrecho(l);
+        inicios += InicioDeTrecho(l);
     confere(inicios == d.NumTrechos, "stretch count");
-    for (int k = 1; k < d.NumTrechos; ++k)
+    for (int k = 1; k <= d.NumTrechos; ++k)
         confere(d.InicioTrecho[size_t(k)] < d.InicioTrecho[size_t(k) + 1], "offsets ascend");
 
     // Forward and back through the stretches, by the bits of the second byte.
@@ -115,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
             d.Button2Click();
         else if (k % 3 == 0)
             d.Button1Click();
-        confere(d.TrechoAtual >= 1 && d.TrechoAtual <= std::max(d.NumTrechos - 1, 1), "stretch number");
+        confere(d.TrechoAtual >= 1 && d.TrechoAtual <= std::max(d.NumTrechos, 1), "stretch number");
     }
 
     // The stretch as the rules would copy, clean and rearrange it.
@@ -125,8 +128,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
         confere(!esperado.isEmpty(), "empty copy");
         const qsizetype primeira = d.LinhaDoCaractere(d.SelStart());
         confere(esperado.first() == arquivo[primeira], "copy start");
-        if (d.NumTrechos >= 2)
-            confere(TForm2::InicioDeTrecho(esperado.first()), "stretch opens with a start line");
+        // A stretch is one levelling line: its own start line and no other.
+        if (d.NumTrechos >= 1) {
+            confere(InicioDeTrecho(esperado.first()), "stretch opens with a start line");
+            confere(std::count_if(esperado.cbegin(), esperado.cend(),
+                                  [](const QString &l) { return InicioDeTrecho(l); }) == 1,
+                    "one start line a stretch");
+        }
     }
     bool gsi2 = c.ArquivoGSI2;
     if (botao == 5 && TemVanteBruto(arquivo))

@@ -1,6 +1,7 @@
 #include "base/dictionary.h"
 #include "base/errors.h"
 #include "exchange/digital_level_import.h"
+#include "exchange/file_commands.h"
 #include "exchange/stretch_selection.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/guarded_call.h"
@@ -40,6 +41,18 @@ Acao pressiona(std::initializer_list<void (TForm2::*)()> botoes)
     };
 }
 
+// The scripted platform, noting the name each save dialog came up with.
+class PlataformaComPropostas : public PlataformaRoteirizada
+{
+public:
+    QStringList propostos;
+    bool SalvaArquivo(DialogoArquivo &dialogo) override
+    {
+        propostos.append(dialogo.fileName);
+        return PlataformaRoteirizada::SalvaArquivo(dialogo);
+    }
+};
+
 } // namespace
 
 // The import of digital-level download files, through the scripted dialog.
@@ -53,6 +66,12 @@ private slots:
     void importaLivros_data();
     void importaLivros();
     void bffbParaBfFechaNoInicio();
+    void linhasDeNivelamento_data();
+    void linhasDeNivelamento();
+    void bffbParaBfDeUmaLinha();
+    void doisIniciosNoTrecho_data();
+    void doisIniciosNoTrecho();
+    void reimportacaoNaoSubstituiLivro();
     void emEspanhol();
     void textoDesativaBotoesBffb();
     void gsi2ComVanteBrutoLidoComoBruto();
@@ -65,17 +84,22 @@ private slots:
     void palavraInvalidaParaNaLinha();
     void linhasTruncadas_data();
     void linhasTruncadas();
-    void semPontoInicialNemLeituras();
+    void semLeituras_data();
+    void semLeituras();
     void arquivosEstranhos_data();
     void arquivosEstranhos();
     void arquivoGrande();
 
 private:
     std::unique_ptr<AmbienteTeste> ambiente;
-    std::unique_ptr<PlataformaRoteirizada> plataforma;
+    std::unique_ptr<PlataformaComPropostas> plataforma;
     std::unique_ptr<TCaderneta> c;
 
     bool importa(const QString &arquivo, Acao acao);
+    // A book open before an import, saved under a name of its own; and the
+    // check that it is still there, untouched and not written.
+    QString livroAberto();
+    void confereLivroAberto(const QString &livro) const;
     QString grava(const QString &nome, const QByteArray &bytes) const;
     Linhas linhasDoLivro(int primeira = 1) const;
 };
@@ -83,7 +107,7 @@ private:
 void TestDigitalLevelImport::init()
 {
     ambiente = std::make_unique<AmbienteTeste>();
-    plataforma = std::make_unique<PlataformaRoteirizada>();
+    plataforma = std::make_unique<PlataformaComPropostas>();
     c = std::make_unique<TCaderneta>(*plataforma);
     c->NovoNivelamento();
 }
@@ -100,6 +124,28 @@ bool TestDigitalLevelImport::importa(const QString &arquivo, Acao acao)
     plataforma->arquivosAbrir.append(arquivo);
     plataforma->AoMostrar<TForm2>(NaSelecaoDeTrechos(std::move(acao)));
     return ExecutaEvento(*plataforma, [&] { arquivoraw1click(*c); });
+}
+
+QString TestDigitalLevelImport::livroAberto()
+{
+    c->SetItemIndex(ReVanteVanteRe);
+    c->NomeArquivo = ambiente->arquivo(QStringLiteral("obra.niv"));
+    c->edit1.text = QStringLiteral("Cliente");
+    c->sg1.SetCells(col::NomeMira, 2, QStringLiteral("M1"));
+    c->sg1.SetCells(col::MiraRe, 2, QStringLiteral("1.23400"));
+    c->Salvo = true;
+    return c->NomeArquivo;
+}
+
+void TestDigitalLevelImport::confereLivroAberto(const QString &livro) const
+{
+    QCOMPARE(c->NomeArquivo, livro);
+    QCOMPARE(c->ItemIndex(), int(ReVanteVanteRe));
+    QCOMPARE(c->edit1.text, QStringLiteral("Cliente"));
+    QCOMPARE(c->sg1.Cells(col::NomeMira, 2), QStringLiteral("M1"));
+    QCOMPARE(c->sg1.Cells(col::MiraRe, 2), QStringLiteral("1.23400"));
+    QVERIFY(c->Salvo);
+    QVERIFY(!QFile::exists(livro));
 }
 
 QString TestDigitalLevelImport::grava(const QString &nome, const QByteArray &bytes) const
@@ -140,22 +186,29 @@ void TestDigitalLevelImport::importaLivros_data()
     const QString v;
     const QStringList branco = {v, v, v, v, v, v};
 
-    // Stretch 2 runs from the second start line to the end; the third start
-    // line inside it takes row 1, and the readings after it start again at
-    // row 2. The repeated back sight on P3 was cleaned away.
+    // Each stretch keeps its own start point and height. The repeated back
+    // sight on P3 was cleaned away.
     QTest::newRow("raw, stretch 2")
         << "re_vante.raw" << pressiona({&TForm2::Button2Click, &TForm2::Button3Click}) << 0
         << "Trecho 2"
-        << Linhas{{"INÍCIO", "RN2", "0.00", "101.1000"},
+        << Linhas{{"INÍCIO", "P3", "0.00", "100.00000"},
+                  {"RÉ", "P3", "1.51000", v, v, "20.00"},
+                  {"VANTE", "P4", v, v, "0.90000", "20.00"},
+                  {"RÉ", "P4", "1.30000", v, v, "22.00"},
+                  {"VANTE", "RN2", v, v, "1.20000", "22.00"},
+                  branco};
+    QTest::newRow("raw, stretch 3")
+        << "re_vante.raw"
+        << pressiona({&TForm2::Button2Click, &TForm2::Button2Click, &TForm2::Button3Click}) << 0
+        << "Trecho 3"
+        << Linhas{{"INÍCIO", "RN2", "0.00", "101.10000"},
                   {"RÉ", "RN2", "1.40000", v, v, "15.00"},
                   {"VANTE", "P5", v, v, "1.00000", "15.00"},
                   branco};
-    // Stretch 1 ends with the next stretch's start line, which the import
-    // reads as a start line like any other. The distance word with unit
-    // digit "1" is the bare number 40.
+    // The distance word with unit digit "1" is the bare number 40.
     QTest::newRow("raw, stretch 1")
         << "re_vante.raw" << pressiona({&TForm2::Button3Click}) << 0 << "Trecho 1"
-        << Linhas{{"INÍCIO", "P3", "0.00", "100.0000"},
+        << Linhas{{"INÍCIO", "RN1", "0.00", "123.45678"},
                   {"RÉ", "RN1", "1.52345", v, v, "25.00"},
                   {"VANTE", "P1", v, v, "0.87654", "25.00"},
                   {"RÉ", "P1", "1.43210", v, v, "30.00"},
@@ -166,7 +219,7 @@ void TestDigitalLevelImport::importaLivros_data()
     // station.
     QTest::newRow("raw BFFB")
         << "bffb.raw" << pressiona({&TForm2::Button4Click}) << 1 << "Trecho 1"
-        << Linhas{{"INÍCIO", "A", "0.00", "123.4567"},
+        << Linhas{{"INÍCIO", "A", "0.00", "123.45678"},
                   {"RÉ", "A", "1.50000", v, v, "30.00"},
                   {"VANTE", "B", v, v, "1.21000", "30.00"},
                   {"VANTE2", "B", v, v, "1.21010", "30.00"},
@@ -180,7 +233,7 @@ void TestDigitalLevelImport::importaLivros_data()
     // last station first.
     QTest::newRow("raw BFFB -> BF")
         << "bffb.raw" << pressiona({&TForm2::Button5Click}) << 0 << "Trecho 1"
-        << Linhas{{"INÍCIO", "A", "0.00", "123.4567"},
+        << Linhas{{"INÍCIO", "A", "0.00", "123.45678"},
                   {"RÉ", "A", "1.50000", v, v, "30.00"},
                   {"VANTE", "B", v, v, "1.21000", "30.00"},
                   {"RÉ", "B", "1.30000", v, v, "25.00"},
@@ -195,7 +248,7 @@ void TestDigitalLevelImport::importaLivros_data()
     // out.
     QTest::newRow("Sprinter GSI")
         << "sprinter.gsi2" << pressiona({&TForm2::Button3Click}) << 0 << "Trecho 1"
-        << Linhas{{"INÍCIO", "RN1", "0.00", "123.4567"},
+        << Linhas{{"INÍCIO", "RN1", "0.00", "123.45678"},
                   {"RÉ", "RN1", "1.52345", v, v, "25.00"},
                   {"VANTE", "P1", v, v, "0.87650", "25.10"},
                   {"RÉ", "P1", "1.43215", v, v, "30.00"},
@@ -207,7 +260,7 @@ void TestDigitalLevelImport::importaLivros_data()
     // first, and every fore sight still refers to the back sight before it.
     QTest::newRow("Sprinter GSI BFFB -> BF")
         << "sprinter_bffb.gsi2" << pressiona({&TForm2::Button5Click}) << 0 << "Trecho 1"
-        << Linhas{{"INÍCIO", "P", "0.00", "200.0000"},
+        << Linhas{{"INÍCIO", "P", "0.00", "200.00000"},
                   {"RÉ", "P", "1.50000", v, v, "20.00"},
                   {"VANTE", "Q", v, v, "1.10000", "20.00"},
                   {"RÉ", "Q", "1.40000", v, v, "30.00"},
@@ -276,9 +329,204 @@ void TestDigitalLevelImport::bffbParaBfFechaNoInicio()
     QVERIFY(importa(dado("bffb.raw"), pressiona({&TForm2::Button5Click})));
     const int ultima = c->sg1.RowCount() - 2;
     QCOMPARE(c->sg1.Cells(col::NomeMira, ultima), QStringLiteral("A"));
-    QCOMPARE(c->sg1.Cells(col::Altitude, ultima), QStringLiteral("123.45670"));
-    QCOMPARE(c->sg1.Cells(col::Altitude, 5), QStringLiteral("123.94670"));
+    QCOMPARE(c->sg1.Cells(col::Altitude, ultima), QStringLiteral("123.45678"));
+    QCOMPARE(c->sg1.Cells(col::Altitude, 5), QStringLiteral("123.94678"));
     QCOMPARE(c->sg1.Cells(col::Progressiva, ultima), QStringLiteral("220.00"));
+}
+
+void TestDigitalLevelImport::linhasDeNivelamento_data()
+{
+    QTest::addColumn<int>("trecho");
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QString>("chegada");
+    const QString v;
+    const QStringList branco = {v, v, v, v, v, v};
+    // A download of two jobs, each levelling line a stretch with its own
+    // start point and height, its set-ups in the double method. Job 1 is
+    // recorded in tenths of a millimetre, job 2 in hundredths.
+    QTest::newRow("job 1, first line of the job, over 1000 m")
+        << 1
+        << Linhas{{"INÍCIO", "A", "0.00", "1234.56780"},
+                  {"RÉ", "A", "1.26140", v, v, "22.75"},
+                  {"VANTE", "B", v, v, "1.10000", "23.01"},
+                  {"VANTE2", "B", v, v, "1.10010", "23.01"},
+                  {"RÉ2", "A", "1.26150", v, v, "22.75"},
+                  {"RÉ", "B", "1.45200", v, v, "30.10"},
+                  {"VANTE", "C", v, v, "0.98700", "29.90"},
+                  {"VANTE2", "C", v, v, "0.98720", "29.90"},
+                  {"RÉ2", "B", "1.45210", v, v, "30.10"},
+                  branco}
+        << "1235.19415";
+    QTest::newRow("job 1, height typed")
+        << 2
+        << Linhas{{"INÍCIO", "RN7", "0.00", "1187.65430"},
+                  {"RÉ", "RN7", "1.60000", v, v, "18.50"},
+                  {"VANTE", "D", v, v, "1.20000", "18.20"},
+                  {"VANTE2", "D", v, v, "1.20010", "18.20"},
+                  {"RÉ2", "RN7", "1.60020", v, v, "18.50"},
+                  branco}
+        << "1188.05435";
+    // Started again on C with the height the instrument carried there.
+    QTest::newRow("job 1, restarted on an earlier point")
+        << 3
+        << Linhas{{"INÍCIO", "C", "0.00", "1235.19420"},
+                  {"RÉ", "C", "1.30000", v, v, "25.00"},
+                  {"VANTE", "E", v, v, "1.05000", "25.10"},
+                  {"VANTE2", "E", v, v, "1.05020", "25.10"},
+                  {"RÉ2", "C", "1.30010", v, v, "25.00"},
+                  branco}
+        << "1235.44415";
+    QTest::newRow("job 2, first line of the job")
+        << 4
+        << Linhas{{"INÍCIO", "RN20", "0.00", "512.34567"},
+                  {"RÉ", "RN20", "1.52345", v, v, "20.00"},
+                  {"VANTE", "F", v, v, "1.02345", "20.10"},
+                  {"VANTE2", "F", v, v, "1.02350", "20.10"},
+                  {"RÉ2", "RN20", "1.52351", v, v, "20.00"},
+                  {"RÉ", "F", "1.40000", v, v, "15.00"},
+                  {"VANTE", "G", v, v, "0.90000", "15.20"},
+                  {"VANTE2", "G", v, v, "0.90004", "15.20"},
+                  {"RÉ2", "F", "1.40003", v, v, "15.00"},
+                  branco}
+        << "513.34567";
+}
+
+void TestDigitalLevelImport::linhasDeNivelamento()
+{
+    QFETCH(int, trecho);
+    QFETCH(Linhas, linhas);
+    QFETCH(QString, chegada);
+    QVERIFY(importa(dado("duas_obras.raw"), [trecho](TForm2 &d) {
+        for (int k = 1; k < trecho; ++k)
+            d.Button2Click();
+        d.Button4Click();
+    }));
+    QVERIFY(plataforma->registros.isEmpty());
+    QCOMPARE(c->edit3.text, QStringLiteral("Trecho %1").arg(trecho));
+    QCOMPARE(c->ItemIndex(), int(ReVanteVanteRe));
+    QCOMPARE(linhasDoLivro(), linhas);
+    // The altitude the line arrives at: the start height plus the mean of
+    // each set-up's two height differences.
+    QCOMPARE(c->sg1.Cells(col::Altitude, c->sg1.RowCount() - 2), chegada);
+}
+
+void TestDigitalLevelImport::bffbParaBfDeUmaLinha()
+{
+    // The second pairs of the line's set-ups come back as its return run,
+    // right after the forward run: nothing of the next line comes between.
+    QVERIFY(importa(dado("duas_obras.raw"), pressiona({&TForm2::Button5Click})));
+    const QString v;
+    QCOMPARE(linhasDoLivro(),
+             (Linhas{{"INÍCIO", "A", "0.00", "1234.56780"},
+                     {"RÉ", "A", "1.26140", v, v, "22.75"},
+                     {"VANTE", "B", v, v, "1.10000", "23.01"},
+                     {"RÉ", "B", "1.45200", v, v, "30.10"},
+                     {"VANTE", "C", v, v, "0.98700", "29.90"},
+                     {"RÉ", "C", "0.98720", v, v, "29.90"},
+                     {"VANTE", "B", v, v, "1.45210", "30.10"},
+                     {"RÉ", "B", "1.10010", v, v, "23.01"},
+                     {"VANTE", "A", v, v, "1.26150", "22.75"},
+                     {v, v, v, v, v, v}}));
+    // Back on A, 0.1 mm above where it started.
+    QCOMPARE(c->sg1.Cells(col::Altitude, c->sg1.RowCount() - 2), QStringLiteral("1234.56790"));
+}
+
+void TestDigitalLevelImport::doisIniciosNoTrecho_data()
+{
+    QTest::addColumn<int>("primeira");
+    QTest::addColumn<int>("ultima");
+    QTest::addColumn<QStringList>("nomes");
+    // Lines the user selected across two levelling lines: the import keeps
+    // to the first and says where the second begins.
+    QTest::newRow("a line and the start of the next")
+        << 1 << 17 << QStringList{"A", "A", "B", "B", "A", "B", "C", "C", "B", ""};
+    // Readings with no start line of their own before another line's: they
+    // stay under the new book's start row.
+    QTest::newRow("readings, then another line")
+        << 5 << 17 << QStringList{"", "A", "B", "C", "C", "B", ""};
+}
+
+void TestDigitalLevelImport::doisIniciosNoTrecho()
+{
+    QFETCH(int, primeira);
+    QFETCH(int, ultima);
+    QFETCH(QStringList, nomes);
+    QVERIFY(importa(dado("duas_obras.raw"), [&](TForm2 &d) {
+        const std::vector<qint64> inicio = d.InicioLinhas();
+        d.SetSelecao(inicio[size_t(primeira)], inicio[size_t(ultima) + 1] - 2 - inicio[size_t(primeira)]);
+        d.Button4Click();
+    }));
+    QCOMPARE(plataforma->textos(QStringLiteral("erro")),
+             QStringList{"O trecho tem outra linha de nivelamento, iniciada no ponto RN7: só as "
+                         "leituras antes dela foram importadas. Escolha cada trecho separadamente."});
+    QStringList lidos;
+    for (int r = 1; r < c->sg1.RowCount(); ++r)
+        lidos.append(c->sg1.Cells(col::NomeMira, r));
+    QCOMPARE(lidos, nomes);
+    // Nothing of RN7's line was read, and the book was finished.
+    QVERIFY(!c->sg1.Cells(col::Altitude, 1).isEmpty());
+    QVERIFY(c->label6.caption.endsWith(u" m."));
+}
+
+void TestDigitalLevelImport::reimportacaoNaoSubstituiLivro()
+{
+    // The download sits in a folder of the test's own: the books are
+    // written beside it.
+    QFile origem(dado("duas_obras.raw"));
+    QVERIFY(origem.open(QIODevice::ReadOnly));
+    const QString descarga = grava(QStringLiteral("duas_obras.raw"), origem.readAll());
+    const QString livro = ambiente->arquivo(QStringLiteral("duas_obras_Trecho 3.niv"));
+    auto terceiroTrecho = pressiona({&TForm2::Button2Click, &TForm2::Button2Click, &TForm2::Button4Click});
+    auto conteudo = [&](const QString &caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    // The first import of the stretch: no file of its name yet, so Salvar
+    // writes it at once, and the edits after are saved there too.
+    QVERIFY(importa(descarga, terceiroTrecho));
+    QCOMPARE(c->NomeArquivo, livro);
+    QVERIFY(ExecutaEvento(*plataforma, [&] { fechar1click(*c); }));
+    QVERIFY(QFile::exists(livro));
+    c->edit1.text = QStringLiteral("Cliente editado");
+    c->Salvo = false;
+    QVERIFY(ExecutaEvento(*plataforma, [&] { fechar1click(*c); }));
+    QVERIFY(conteudo(livro).contains("Cliente editado"));
+    QCOMPARE(plataforma->propostos, QStringList());
+
+    // The same stretch again: its name is that edited book's. Salvar opens
+    // the save dialog with the name proposed; cancelled, nothing is written.
+    QVERIFY(importa(descarga, terceiroTrecho));
+    QCOMPARE(c->NomeArquivo, livro);
+    plataforma->arquivosSalvar = {std::nullopt};
+    QVERIFY(ExecutaEvento(*plataforma, [&] { fechar1click(*c); }));
+    QCOMPARE(plataforma->propostos, QStringList{livro});
+    QVERIFY(conteudo(livro).contains("Cliente editado"));
+    QCOMPARE(c->NomeArquivo, livro);
+
+    // The ask-to-save step before the next command asks for the name too;
+    // saved under another one, the edited book stays as it was.
+    c->edit2.text = QStringLiteral("Obra");
+    c->Salvo = false;
+    const QString outro = ambiente->arquivo(QStringLiteral("trecho 3 de novo.niv"));
+    plataforma->respostas = {Plataforma::Resposta::Sim};
+    plataforma->arquivosSalvar = {outro};
+    QVERIFY(ExecutaEvento(*plataforma, [&] { novo1click(*c); }));
+    QCOMPARE(plataforma->propostos, (QStringList{livro, livro}));
+    QVERIFY(conteudo(outro).contains("Obra"));
+    QVERIFY(conteudo(livro).contains("Cliente editado"));
+
+    // Once the user chose to replace it in the dialog, the book is written
+    // there, and from then on Salvar writes it without asking.
+    QVERIFY(importa(descarga, terceiroTrecho));
+    plataforma->arquivosSalvar = {livro};
+    QVERIFY(ExecutaEvento(*plataforma, [&] { fechar1click(*c); }));
+    QVERIFY(!conteudo(livro).contains("Cliente editado"));
+    c->edit1.text = QStringLiteral("Outro cliente");
+    QVERIFY(ExecutaEvento(*plataforma, [&] { fechar1click(*c); }));
+    QVERIFY(conteudo(livro).contains("Outro cliente"));
+    QCOMPARE(plataforma->propostos.size(), 3);
+    QVERIFY(plataforma->arquivosSalvar.isEmpty());
 }
 
 void TestDigitalLevelImport::emEspanhol()
@@ -294,7 +542,7 @@ void TestDigitalLevelImport::emEspanhol()
     QCOMPARE(c->sg1.Cells(col::Visada, 5), QStringLiteral("ATRÁS2"));
     // The double method was computed with the Spanish kinds: the mean of
     // the two height differences, 0.29005 m.
-    QCOMPARE(c->sg1.Cells(col::Altitude, 5), QStringLiteral("123.74675"));
+    QCOMPARE(c->sg1.Cells(col::Altitude, 5), QStringLiteral("123.74683"));
 }
 
 void TestDigitalLevelImport::textoDesativaBotoesBffb()
@@ -324,7 +572,8 @@ void TestDigitalLevelImport::textoDesativaBotoesBffb()
 void TestDigitalLevelImport::gsi2ComVanteBrutoLidoComoBruto()
 {
     // A ".gsi2" name with raw readings in it: "332" at characters 33-35 sends
-    // it down the raw road, the cleaning included.
+    // the stretch down the raw road. The dialog, which saw the name, left its
+    // repeated back sight uncleaned.
     QFile bruto(dado("re_vante.raw"));
     QVERIFY(bruto.open(QIODevice::ReadOnly));
     const QString caminho = grava(QStringLiteral("linha.GSI2"), bruto.readAll());
@@ -337,8 +586,11 @@ void TestDigitalLevelImport::gsi2ComVanteBrutoLidoComoBruto()
     QVERIFY(gsi2NoDialogo);
     QVERIFY(!c->ArquivoGSI2);
     QCOMPARE(c->NomeArquivo, caminho.left(caminho.size() - 4) + QStringLiteral("_Trecho 2.niv"));
-    QCOMPARE(c->sg1.Cells(col::NomeMira, 1), QStringLiteral("RN2"));
-    QCOMPARE(c->sg1.Cells(col::MiraRe, 2), QStringLiteral("1.40000"));
+    QCOMPARE(c->sg1.Cells(col::NomeMira, 1), QStringLiteral("P3"));
+    QCOMPARE(c->sg1.Cells(col::Altitude, 1), QStringLiteral("100.00000"));
+    QCOMPARE(c->sg1.Cells(col::MiraRe, 2), QStringLiteral("1.50000"));
+    QCOMPARE(c->sg1.Cells(col::MiraRe, 3), QStringLiteral("1.51000"));
+    QCOMPARE(c->sg1.Cells(col::MiraVante, 6), QStringLiteral("1.20000"));
 }
 
 void TestDigitalLevelImport::perguntaSalvar_data()
@@ -447,13 +699,14 @@ void TestDigitalLevelImport::cancelamentos()
 
 void TestDigitalLevelImport::arquivoInexistente()
 {
+    // A file that cannot be read leaves the open book as it was.
+    const QString livro = livroAberto();
     QVERIFY(!importa(ambiente->arquivo(QStringLiteral("nada.raw")), pressiona({})));
     QCOMPARE(plataforma->Mostradas("TForm2"), 0);
     const QStringList erros = plataforma->errosAplicacao();
     QCOMPARE(erros.size(), 1);
     QVERIFY(erros[0].startsWith(QStringLiteral("Cannot open file")));
-    QCOMPARE(c->sg1.RowCount(), 3);
-    QCOMPARE(c->NomeArquivo, QStringLiteral("semnome.niv"));
+    confereLivroAberto(livro);
 }
 
 void TestDigitalLevelImport::palavraInvalidaParaNaLinha_data()
@@ -470,14 +723,14 @@ void TestDigitalLevelImport::palavraInvalidaParaNaLinha_data()
                       "110003+000000P1 32...0+00025000 332..8+0008x654 \r\n"
                       "110004+000000P1 32...0+00030000 331..8+00143210 \r\n")
         << "'+0008x654' is not a valid floating point value"
-        << Linhas{{"INÍCIO", "RN1", "0.00", "123.4567"}, {"RÉ", "RN1", "1.52345", v, v, "25.00"}};
+        << Linhas{{"INÍCIO", "RN1", "0.00", "123.45678"}, {"RÉ", "RN1", "1.52345", v, v, "25.00"}};
     QTest::newRow("Sprinter GSI distance")
         << "ruim.gsi2"
         << QByteArray("110001+00000RN1 32...0+00025000 330..8+00152345  83..18+12345678 \r\n"
                       "110002+000000P1 32...0+000?5000 330..8+00087654  37....+00000000 "
                       "110003+00000RN1  83..18+00000000 \r\n")
         << "'+000?5000' is not a valid floating point value"
-        << Linhas{{"INÍCIO", "RN1", "0.00", "123.4567"}, {"RÉ", "RN1", "1.52345", v, v, "25.00"}};
+        << Linhas{{"INÍCIO", "RN1", "0.00", "123.45678"}, {"RÉ", "RN1", "1.52345", v, v, "25.00"}};
     QTest::newRow("Sprinter text reading")
         << "ruim.txt"
         << QByteArray("1\tRN1\t1.52345\t25.000\tUpright\t0\tB\t0\t100\r\n"
@@ -535,17 +788,61 @@ void TestDigitalLevelImport::linhasTruncadas()
     QCOMPARE(c->sg1.Cells(col::Visada, 3), leitura.isEmpty() ? QString() : QStringLiteral("VANTE"));
 }
 
-void TestDigitalLevelImport::semPontoInicialNemLeituras()
+void TestDigitalLevelImport::semLeituras_data()
 {
-    // Nothing usable: the new book's start row and one more blank row,
-    // computed.
-    const QString caminho = grava(QStringLiteral("vazio.raw"), "cabeçalho\r\n\r\n41...\r\n");
-    QVERIFY(importa(caminho, pressiona({&TForm2::Button3Click})));
-    QCOMPARE(c->sg1.RowCount(), 4);
-    QCOMPARE(linhasDoLivro(1).first(),
-             (QStringList{"INÍCIO", QString(), "0.00", "500.00000"}));
-    QCOMPARE(c->sg1.Cells(col::Visada, 2), QStringLiteral("RÉ"));
-    QCOMPARE(c->label6.caption, QStringLiteral("Comprimento:   0.00 m."));
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<bool>("espanhol");
+    QTest::addColumn<QString>("mensagem");
+    QFile gsi16(dado("gsi16.raw"));
+    if (!gsi16.open(QIODevice::ReadOnly))
+        qFatal("no GSI-16 fixture");
+    const QByteArray bytes16 = gsi16.readAll();
+    const QString gsi8 = QStringLiteral(
+        "O arquivo %1 não tem leituras no formato GSI-8, o único que o programa importa. "
+        "Configure o nível para gravar os dados em GSI-8 e descarregue o arquivo novamente.");
+    // A level set to GSI-16 writes 24-character words after a "*": the user
+    // is told what the file is and what to set the level to.
+    QTest::newRow("GSI-16 download")
+        << "gsi16.raw" << bytes16 << false
+        << QStringLiteral("O arquivo gsi16.raw está gravado em GSI-16 e não tem leituras no formato "
+                          "GSI-8, o único que o programa importa. Configure o nível para gravar os "
+                          "dados em GSI-8 e descarregue o arquivo novamente.");
+    QTest::newRow("GSI-16, in Spanish")
+        << "gsi16.gsi2" << bytes16 << true
+        << QStringLiteral("El archivo gsi16.gsi2 está grabado en GSI-16 y no tiene lecturas en el "
+                          "formato GSI-8, el único que el programa importa. Configure el nivel para "
+                          "grabar los datos en GSI-8 y descargue el archivo nuevamente.");
+    QTest::newRow("block lines only")
+        << "blocos.raw" << QByteArray("cabeçalho\r\n\r\n410001+?......1 \r\n") << false
+        << gsi8.arg("blocos.raw");
+    QTest::newRow("empty") << "nada.raw" << QByteArray() << false << gsi8.arg("nada.raw");
+    QTest::newRow("line breaks only")
+        << "quebras.raw" << QByteArray(100000, '\n') << false << gsi8.arg("quebras.raw");
+    QTest::newRow("two bytes of UTF-16 mark")
+        << "marca.raw" << QByteArray("\xFE\xFF", 2) << false << gsi8.arg("marca.raw");
+    // A text export needs "Upright" lines of a back, fore or intermediate
+    // sight; GSI lines are not read from a ".txt".
+    QTest::newRow("text without readings")
+        << "texto.txt"
+        << QByteArray("1\tRN1\t1.5\t25\tInverted\t0\tB\t0\t100\r\n"
+                      "110002+00000RN1 32...0+00025000 331..8+00152345 \r\n")
+        << false << "O arquivo texto.txt não tem leituras no formato de texto do nível Sprinter.";
+}
+
+void TestDigitalLevelImport::semLeituras()
+{
+    QFETCH(QString, nome);
+    QFETCH(QByteArray, conteudo);
+    QFETCH(bool, espanhol);
+    QFETCH(QString, mensagem);
+    if (espanhol)
+        Dicionario::global().DefineIdioma(Dicionario::Espanhol);
+    const QString livro = livroAberto();
+    QVERIFY(importa(grava(nome, conteudo), pressiona({&TForm2::Button3Click})));
+    QCOMPARE(plataforma->textos(QStringLiteral("erro")), QStringList{mensagem});
+    QCOMPARE(plataforma->Mostradas("TForm2"), 0);
+    confereLivroAberto(livro);
 }
 
 void TestDigitalLevelImport::arquivosEstranhos_data()
@@ -573,11 +870,6 @@ void TestDigitalLevelImport::arquivosEstranhos_data()
     while (semQuebra.size() < 1 << 20)
         semQuebra += "110002+00000RN1 32...0+00025000 331..8+00152345 ";
     QTest::newRow("no line breaks") << "continuo.raw" << semQuebra << 1;
-
-    // Line breaks only.
-    QTest::newRow("only line breaks") << "quebras.raw" << QByteArray(100000, '\n') << 0;
-    QTest::newRow("empty") << "nada.raw" << QByteArray() << 0;
-    QTest::newRow("two bytes of UTF-16 mark") << "marca.raw" << QByteArray("\xFE\xFF", 2) << 0;
 }
 
 void TestDigitalLevelImport::arquivosEstranhos()
@@ -587,10 +879,16 @@ void TestDigitalLevelImport::arquivosEstranhos()
     QFETCH(int, leituras);
     const QString caminho = grava(nome, conteudo);
     const bool ok = importa(caminho, pressiona({&TForm2::Button3Click}));
-    QCOMPARE(plataforma->Mostradas("TForm2"), 1);
     if (leituras < 0) {
-        // Anything may come out of noise but a crash: a finished book, or a
-        // conversion error at some line.
+        // Anything may come out of noise but a crash: the message that it
+        // holds nothing to import, a finished book, or a conversion error at
+        // some line.
+        if (plataforma->Mostradas("TForm2") == 0) {
+            QVERIFY(ok);
+            QCOMPARE(plataforma->textos(QStringLiteral("erro")).size(), 1);
+            QCOMPARE(c->sg1.RowCount(), 3);
+            return;
+        }
         if (!ok) {
             QCOMPARE(plataforma->errosAplicacao().size(), 1);
             QVERIFY(plataforma->errosAplicacao()[0].endsWith(u"is not a valid floating point value"));
@@ -599,6 +897,7 @@ void TestDigitalLevelImport::arquivosEstranhos()
         return;
     }
     QVERIFY(ok);
+    QCOMPARE(plataforma->Mostradas("TForm2"), 1);
     // The readings, the start row and the blank row after them.
     QCOMPARE(c->sg1.RowCount(), 2 + std::max(leituras, 1) + 1);
     if (leituras > 0) {
@@ -639,12 +938,11 @@ void TestDigitalLevelImport::arquivoGrande()
         d.Button3Click();
     }));
     QCOMPARE(trechos, 1000);
-    QCOMPARE(c->edit3.text, QStringLiteral("Trecho 999"));
-    // The last stretch runs from the 999th start line to the end, through
-    // the 1000th start line: its readings after it are what stays, each
-    // pair 0.1 m up.
+    QCOMPARE(c->edit3.text, QStringLiteral("Trecho 1000"));
+    // The last stretch runs from the last start line to the end, each pair
+    // of readings 0.1 m up.
     QCOMPARE(c->sg1.RowCount(), 2 + 1050 + 1);
-    QCOMPARE(c->sg1.Cells(col::Altitude, c->sg1.RowCount() - 2), QStringLiteral("175.95670"));
+    QCOMPARE(c->sg1.Cells(col::Altitude, c->sg1.RowCount() - 2), QStringLiteral("175.95678"));
 }
 
 QTEST_GUILESS_MAIN(TestDigitalLevelImport)

@@ -37,6 +37,8 @@ private slots:
     void valorGSI();
     void valorGSINaoNumerico_data();
     void valorGSINaoNumerico();
+    void inicioDeTrecho_data();
+    void inicioDeTrecho();
     void limpaIdPonto_data();
     void limpaIdPonto();
     void separaCampos_data();
@@ -53,14 +55,19 @@ void TestImportHelpers::valorGSI_data()
 {
     QTest::addColumn<QString>("palavra");
     QTest::addColumn<QString>("valor");
-    QTest::newRow("height, unit 8") << "83..18+12345678 " << "123.4567";
+    // Five decimals, never shortened: a height keeps every digit recorded.
+    QTest::newRow("height, unit 8") << "83..18+12345678 " << "123.45678";
+    QTest::newRow("height over 1000 m, unit 6") << "83..56+12345678 " << "1234.56780";
+    QTest::newRow("negative height over 1000 m") << "83..06-12345678 " << "-1234.56780";
+    QTest::newRow("unit 0, thousandths") << "83..50+00500000 " << "500.00000";
+    QTest::newRow("unit 6, ten-thousandths") << "83..16+05000000 " << "500.00000";
+    QTest::newRow("distance, unit 0") << "32...0+00025000 " << "25.00000";
     QTest::newRow("reading") << "331..8+00152345 " << "1.52345";
     QTest::newRow("negative") << "331..8-00152345 " << "-1.52345";
-    QTest::newRow("unit 0, thousandths") << "32...0+00025000 " << "25.00000";
-    QTest::newRow("unit 6, ten-thousandths") << "83..16+05000000 " << "500.0000";
-    QTest::newRow("unit 1, bare number") << "83..11+00001234 " << "1234.000";
+    QTest::newRow("unit 1, bare number") << "83..11+00001234 " << "1234.00000";
     QTest::newRow("unit blank, bare number") << "83..1 +00000012 " << "12.00000";
-    QTest::newRow("largest bare number") << "83..11+99999999 " << "99999999";
+    QTest::newRow("largest bare number") << "83..11+99999999 " << "99999999.00000";
+    QTest::newRow("negative zero") << "331..8-00000000 " << "0.00000";
     QTest::newRow("zero") << "331..8+00000000 " << "0.00000";
     QTest::newRow("no blank after") << "331..8+00100000" << "1.00000";
     QTest::newRow("blank for sign") << "331..8 00100000 " << "1.00000";
@@ -94,6 +101,45 @@ void TestImportHelpers::valorGSINaoNumerico()
     } catch (const ErroConversao &e) {
         QCOMPARE(e.mensagem(), mensagem);
     }
+}
+
+void TestImportHelpers::inicioDeTrecho_data()
+{
+    QTest::addColumn<QString>("linha");
+    QTest::addColumn<bool>("inicio");
+    // How each levelling line of a download starts: its height typed ("1"),
+    // the first of a job ("5"), or restarted on an earlier point with the
+    // height the instrument carried ("0").
+    const QString typed = QStringLiteral("110002+0000000G 83..18+00000000 ");
+    QTest::newRow("height typed") << typed << true;
+    QTest::newRow("first line of a job") << QString(typed).replace(20, 1, u'5') << true;
+    QTest::newRow("restarted, height carried") << QString(typed).replace(20, 1, u'0') << true;
+    QTest::newRow("other origin digit") << QString(typed).replace(20, 1, u'2') << false;
+    QTest::newRow("blank origin") << QString(typed).replace(20, 1, u' ') << false;
+    QTest::newRow("no blank at the end") << typed.left(31) << true;
+    QTest::newRow("cut after character 21") << typed.left(21) << true;
+    QTest::newRow("cut before character 21") << typed.left(20) << false;
+    QTest::newRow("trailing blanks") << typed + QStringLiteral("      ") << true;
+    // The line that closes a levelling line has other words after "11".
+    QTest::newRow("result line")
+        << "110007+00000001 571.08+00000003 572.08+00000003 573..8-00056496 83..08+00010905 "
+        << false;
+    QTest::newRow("height word not second") << QString(typed).replace(16, 2, QStringLiteral("32"))
+                                            << false;
+    QTest::newRow("a word after the height")
+        << typed + QStringLiteral("32...8+02275233 ") << false;
+    QTest::newRow("a character after the height") << typed + u'x' << false;
+    QTest::newRow("block line") << "410001+?......2 " << false;
+    QTest::newRow("not a point word") << QString(typed).replace(0, 2, QStringLiteral("41")) << false;
+    QTest::newRow("GSI-16") << "*110002+000000000000000G 83..58+0000000000000000 " << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestImportHelpers::inicioDeTrecho()
+{
+    QFETCH(QString, linha);
+    QFETCH(bool, inicio);
+    QCOMPARE(InicioDeTrecho(linha), inicio);
 }
 
 void TestImportHelpers::limpaIdPonto_data()

@@ -1,3 +1,5 @@
+#include "exchange/download_file.h"
+#include "exchange/gsi_words.h"
 #include "exchange/stretch_selection.h"
 #include "fieldbook/field_book.h"
 #include "support/scripted_platform.h"
@@ -48,7 +50,7 @@ QStringList resumo(const QStringList &linhas)
     for (const QString &l : linhas) {
         if (l.isEmpty())
             saida.append(QStringLiteral("(empty)"));
-        else if (TForm2::InicioDeTrecho(l))
+        else if (InicioDeTrecho(l))
             saida.append(QStringLiteral("start ") + l.mid(7, 8).remove(QRegularExpression("^0+")));
         else if (l.size() > 7 && l[7] == u'!')
             saida.append(QStringLiteral("erase ") + l.mid(12, 3));
@@ -85,10 +87,10 @@ class TestStretchSelection : public QObject
 private slots:
     void init();
     void cleanup();
-    void inicioDeTrecho();
-    void tresIniciosDoisTrechos();
-    void umInicioUmTrecho_data();
-    void umInicioUmTrecho();
+    void tresIniciosTresTrechos();
+    void linhasDeUmaDescarga();
+    void umTrechoOuNenhumInicio_data();
+    void umTrechoOuNenhumInicio();
     void muitosTrechos();
     void selecaoDoUsuario();
     void limpeza_data();
@@ -124,20 +126,10 @@ void TestStretchSelection::cleanup()
     ambiente.reset();
 }
 
-void TestStretchSelection::inicioDeTrecho()
+void TestStretchSelection::tresIniciosTresTrechos()
 {
-    QVERIFY(TForm2::InicioDeTrecho(inicio("RN1")));
-    QVERIFY(TForm2::InicioDeTrecho(inicio("RN1").left(21)));
-    QVERIFY(!TForm2::InicioDeTrecho(inicio("RN1").left(20)));
-    QVERIFY(!TForm2::InicioDeTrecho(QString(inicio("RN1")).replace(20, 1, u'5')));
-    QVERIFY(!TForm2::InicioDeTrecho(QString(inicio("RN1")).replace(16, 2, QStringLiteral("32"))));
-    QVERIFY(!TForm2::InicioDeTrecho(QString(inicio("RN1")).replace(0, 2, QStringLiteral("41"))));
-    QVERIFY(!TForm2::InicioDeTrecho(leitura("331", "A")));
-}
-
-void TestStretchSelection::tresIniciosDoisTrechos()
-{
-    // Stretch-start lines at 0, 40 and 90 of 120 lines.
+    // Stretch-start lines at 0, 40 and 90 of 120 lines: each stretch runs
+    // up to the line before the next start line, the last to the end.
     for (int i = 0; i < 120; ++i)
         d->re2.append(i == 0 || i == 40 || i == 90 ? inicio(QString::number(i))
                                                   : leitura("333", QString::number(i)));
@@ -145,8 +137,10 @@ void TestStretchSelection::tresIniciosDoisTrechos()
     d->FormActivate();
     QCOMPARE(d->NumTrechos, 3);
     QCOMPARE(d->Label2.caption, QStringLiteral("Trecho 1"));
+    // The selection ends with the last line of the stretch, its line break
+    // left out.
     QCOMPARE(d->SelStart(), inicioLinha[0]);
-    QCOMPARE(d->SelLength(), inicioLinha[40]);
+    QCOMPARE(d->SelLength(), inicioLinha[40] - 2);
 
     struct Passo
     {
@@ -155,10 +149,11 @@ void TestStretchSelection::tresIniciosDoisTrechos()
         int primeira, ultima;
     };
     const Passo passos[] = {
-        {&TForm2::Button1Click, 1, 0, 40},   // "<- Anterior" at stretch 1 stays
-        {&TForm2::Button2Click, 2, 40, 119}, // the last stretch holds line 90
-        {&TForm2::Button2Click, 2, 40, 119}, // "Proximo ->" at the last stays
-        {&TForm2::Button1Click, 1, 0, 40},
+        {&TForm2::Button1Click, 1, 0, 39},   // "<- Anterior" at stretch 1 stays
+        {&TForm2::Button2Click, 2, 40, 89},
+        {&TForm2::Button2Click, 3, 90, 119}, // the last stretch runs to the end
+        {&TForm2::Button2Click, 3, 90, 119}, // "Proximo ->" at the last stays
+        {&TForm2::Button1Click, 2, 40, 89},
     };
     for (const Passo &p : passos) {
         (d.get()->*p.botao)();
@@ -171,44 +166,81 @@ void TestStretchSelection::tresIniciosDoisTrechos()
     }
 
     // "Importar BF" on stretch 2 hands the copy over (nothing to clean).
-    d->Button2Click();
     d->Button3Click();
-    QCOMPARE(d->re2.size(), 80);
+    QCOMPARE(d->re2.size(), 50);
     QCOMPARE(d->re2.first(), inicio("40"));
-    QCOMPARE(d->re2.last(), leitura("333", "119"));
+    QCOMPARE(d->re2.last(), leitura("333", "89"));
     QCOMPARE(c->TipoImportacao, 0);
     QCOMPARE(c->edit3.text, QStringLiteral("Trecho 2"));
 }
 
-void TestStretchSelection::umInicioUmTrecho_data()
+void TestStretchSelection::linhasDeUmaDescarga()
 {
-    QTest::addColumn<QStringList>("texto");
-    QTest::newRow("one start line") << (QStringList{leitura("331", "A"), inicio("A")}
-                                        + linhas({"331 A", "332 B"}));
-    QTest::newRow("no start line") << linhas({"331 A", "332 B"});
-    QTest::newRow("one line") << QStringList{inicio("A")};
-    QTest::newRow("empty lines") << QStringList{"", "", ""};
+    // A download of two jobs: job 1 holds a line started on a job's first
+    // point ("5"), one started on a typed height ("1") and one restarted on
+    // an earlier point ("0"); job 2 one line ("5"). Every line is a stretch
+    // of its own, from its start line through its result line and the
+    // block line of the next; the block line before the first start line
+    // belongs to none.
+    d->re2 = CarregaDescarga(QStringLiteral(NIV_TEST_DATA "/import/duas_obras.raw"));
+    QCOMPARE(d->re2.size(), 36);
+    d->FormActivate();
+    QCOMPARE(d->NumTrechos, 4);
+    const struct
+    {
+        int primeira, ultima;
+        const char *inicio;
+    } trechos[] = {{1, 11, "A"}, {12, 18, "RN7"}, {19, 25, "C"}, {26, 35, "RN20"}};
+    for (int k = 0; k < 4; ++k) {
+        if (k > 0)
+            d->Button2Click();
+        d->CopiaTrecho();
+        QCOMPARE(d->re3, d->re2.mid(trechos[k].primeira, trechos[k].ultima - trechos[k].primeira + 1));
+        QCOMPARE(LimpaIdPonto(d->re3.first().mid(7, 9)), QString::fromLatin1(trechos[k].inicio));
+        QCOMPARE(std::count_if(d->re3.cbegin(), d->re3.cend(),
+                               [](const QString &l) { return InicioDeTrecho(l); }),
+                 1);
+    }
+    // A job whose every line starts on a first point is as many stretches.
+    d->re2 = d->re2.mid(26) + d->re2.mid(26);
+    d->FormActivate();
+    QCOMPARE(d->NumTrechos, 2);
 }
 
-void TestStretchSelection::umInicioUmTrecho()
+void TestStretchSelection::umTrechoOuNenhumInicio_data()
+{
+    QTest::addColumn<QStringList>("texto");
+    QTest::addColumn<QStringList>("copia");
+    const QStringList leituras = linhas({"331 A", "332 B"});
+    // Lines before the only start line belong to no stretch.
+    QTest::newRow("one start line")
+        << (QStringList{leitura("331", "A"), inicio("A")} + leituras)
+        << (QStringList{inicio("A")} + leituras);
+    QTest::newRow("one line") << QStringList{inicio("A")} << QStringList{inicio("A")};
+    // With no start line the whole text is one stretch.
+    QTest::newRow("no start line") << leituras << leituras;
+    QTest::newRow("empty lines") << QStringList{"", "", ""} << QStringList{"", "", ""};
+}
+
+void TestStretchSelection::umTrechoOuNenhumInicio()
 {
     QFETCH(QStringList, texto);
+    QFETCH(QStringList, copia);
     d->re2 = texto;
     d->FormActivate();
     QVERIFY(d->NumTrechos < 2);
     QCOMPARE(d->Label2.caption, QStringLiteral("Trecho 1"));
-    // The whole text is shown: every line with a break of two between.
+    // The stretch is shown to the end of the text.
     qint64 total = -2;
     for (const QString &l : texto)
         total += l.size() + 2;
-    QCOMPARE(d->SelStart(), 0);
-    QCOMPARE(d->SelLength(), total);
+    QCOMPARE(d->SelStart() + d->SelLength(), total);
     d->Button2Click();
     QCOMPARE(d->TrechoAtual, 1);
     d->Button1Click();
     QCOMPARE(d->TrechoAtual, 1);
     d->Button4Click();
-    QCOMPARE(d->re2, texto);
+    QCOMPARE(d->re2, copia);
     QCOMPARE(c->TipoImportacao, 1);
 }
 
@@ -227,7 +259,7 @@ void TestStretchSelection::muitosTrechos()
         d->Button2Click();
     QCOMPARE(d->TrechoAtual, 11000);
     d->Button3Click();
-    QCOMPARE(d->re2, (QStringList{inicio("10999"), leitura("331", "10999"), inicio("11000")}));
+    QCOMPARE(d->re2, (QStringList{inicio("10999"), leitura("331", "10999")}));
     QCOMPARE(c->edit3.text, QStringLiteral("Trecho 11000"));
 }
 
@@ -328,11 +360,11 @@ void TestStretchSelection::bffbParaBfBruto_data()
         << (QStringList{"start A"} + estacoes)
         << QStringList{"start A", "331 A", "332 B", "331 B", "332 C",
                        "331 C", "332 B", "331 B", "332 A"};
-    // A copied stretch ends with the next start line: it stays between the
-    // forward run and the return.
-    QTest::newRow("next start line")
-        << (QStringList{"start A"} + estacoes + QStringList{"start C"})
-        << QStringList{"start A", "331 A", "332 B", "331 B", "332 C", "start C",
+    // The next stretch's start line is not part of the copy, so nothing
+    // stands between the forward run and the return.
+    QTest::newRow("next stretch follows")
+        << (QStringList{"start A"} + estacoes + QStringList{"start C", "331 C"})
+        << QStringList{"start A", "331 A", "332 B", "331 B", "332 C",
                        "331 C", "332 B", "331 B", "332 A"};
     // A second fore sight with no second back sight after it is paired with
     // an empty line.
@@ -395,7 +427,7 @@ void TestStretchSelection::vanteBrutoNoArquivoTodoDesfazGsi2()
     QCOMPARE(d->NumTrechos, 3);
     d->Button5Click();
     QVERIFY(!c->ArquivoGSI2);
-    QCOMPARE(resumo(d->re2), (QStringList{"start A", "331 A", "start B", "331 B", "332 A"}));
+    QCOMPARE(resumo(d->re2), (QStringList{"start A", "331 A", "331 B", "332 A"}));
 }
 
 void TestStretchSelection::encerramento()

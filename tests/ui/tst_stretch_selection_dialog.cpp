@@ -2,6 +2,7 @@
 #include "app/ui/window_view.h"
 #include "base/dictionary.h"
 #include "exchange/digital_level_import.h"
+#include "exchange/file_commands.h"
 #include "exchange/stretch_selection.h"
 #include "exchange/ui/stretch_selection_dialog.h"
 #include "fieldbook/field_book.h"
@@ -10,6 +11,8 @@
 #include "support/test_environment.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -78,6 +81,8 @@ private slots:
     void textoLongoChegaAosPoucos();
     void importacaoComJanelaModal();
     void fecharJanelaModalCancela();
+    void reimportacaoPerguntaAntesDeSubstituir_data();
+    void reimportacaoPerguntaAntesDeSubstituir();
 
 private:
     std::unique_ptr<AmbienteTeste> ambiente;
@@ -152,23 +157,33 @@ void TestStretchSelectionDialog::botoesSeguemOTrecho()
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
     QPlainTextEdit *re2 = janela.re2();
     const QTextDocument *doc = re2->document();
-    // Stretch 1 shown on activation: lines 0 up to the start of line 40.
+    // Stretch 1 shown on activation: lines 0 to 39, whole, the next start
+    // line left out.
+    auto fimDaLinha = [doc](int linha) {
+        const QTextBlock bloco = doc->findBlockByNumber(linha);
+        return bloco.position() + bloco.length() - 1;
+    };
     QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 1"));
     QCOMPARE(re2->textCursor().selectionStart(), 0);
-    QCOMPARE(re2->textCursor().selectionEnd(), doc->findBlockByNumber(40).position());
+    QCOMPARE(re2->textCursor().selectionEnd(), fimDaLinha(39));
     QVERIFY(re2->hasFocus());
 
     QTest::mouseClick(janela.botao(2), Qt::LeftButton);
     QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 2"));
     QCOMPARE(re2->textCursor().selectionStart(), doc->findBlockByNumber(40).position());
-    QCOMPARE(re2->textCursor().selectionEnd(), doc->characterCount() - 1);
+    QCOMPARE(re2->textCursor().selectionEnd(), fimDaLinha(89));
     // The stretch scrolled into view.
     QCOMPARE(re2->verticalScrollBar()->value(),
              std::min(40, re2->verticalScrollBar()->maximum()));
     QVERIFY(re2->verticalScrollBar()->value() > 0);
 
     QTest::mouseClick(janela.botao(2), Qt::LeftButton);
-    QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 2"));
+    QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 3"));
+    QCOMPARE(re2->textCursor().selectionStart(), doc->findBlockByNumber(90).position());
+    QCOMPARE(re2->textCursor().selectionEnd(), doc->characterCount() - 1);
+    QTest::mouseClick(janela.botao(2), Qt::LeftButton);
+    QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 3"));
+    QTest::mouseClick(janela.botao(1), Qt::LeftButton);
     QTest::mouseClick(janela.botao(1), Qt::LeftButton);
     QCOMPARE(janela.label2()->text(), QStringLiteral("Trecho 1"));
     QCOMPARE(re2->verticalScrollBar()->value(), 0);
@@ -177,7 +192,7 @@ void TestStretchSelectionDialog::botoesSeguemOTrecho()
     QTest::mouseClick(janela.botao(4), Qt::LeftButton);
     QVERIFY(!janela.isVisible());
     QCOMPARE(janela.result(), int(QDialog::Accepted));
-    QCOMPARE(form->re2, texto.mid(40));
+    QCOMPARE(form->re2, texto.mid(40, 50));
     QCOMPARE(c->TipoImportacao, 1);
     QCOMPARE(c->edit3.text, QStringLiteral("Trecho 2"));
     QCOMPARE(c->ImportacaoCancelada, 0);
@@ -258,11 +273,12 @@ void TestStretchSelectionDialog::textoLongoChegaAosPoucos()
     QTRY_COMPARE(janela.linhasCarregadas(), texto.size());
     QCOMPARE(re2->document()->blockCount(), 30000);
     QCOMPARE(re2->textCursor().selectionStart(), re2->document()->findBlockByNumber(20000).position());
-    QCOMPARE(re2->textCursor().selectionEnd(), re2->document()->characterCount() - 1);
+    const QTextBlock ultima = re2->document()->findBlockByNumber(28999);
+    QCOMPARE(re2->textCursor().selectionEnd(), ultima.position() + ultima.length() - 1);
     QCOMPARE(re2->verticalScrollBar()->value(), 20000);
     // The buttons never waited for the viewer.
     QTest::mouseClick(janela.botao(3), Qt::LeftButton);
-    QCOMPARE(form->re2, texto.mid(20000));
+    QCOMPARE(form->re2, texto.mid(20000, 9000));
 }
 
 void TestStretchSelectionDialog::importacaoComJanelaModal()
@@ -282,8 +298,8 @@ void TestStretchSelectionDialog::importacaoComJanelaModal()
     QVERIFY(real.erros.isEmpty());
     QVERIFY(bffbAtivo);
     QVERIFY(livro.NomeArquivo.endsWith(u"/import/re_vante_Trecho 2.niv"));
-    QCOMPARE(livro.sg1.Cells(col::NomeMira, 1), QStringLiteral("RN2"));
-    QCOMPARE(livro.sg1.Cells(col::MiraVante, 3), QStringLiteral("1.00000"));
+    QCOMPARE(livro.sg1.Cells(col::NomeMira, 1), QStringLiteral("P3"));
+    QCOMPARE(livro.sg1.Cells(col::MiraVante, 3), QStringLiteral("0.90000"));
 
     // A text export: the double-method buttons are off.
     real.arquivo = QStringLiteral(NIV_TEST_DATA "/import/sprinter.txt");
@@ -312,6 +328,78 @@ void TestStretchSelectionDialog::fecharJanelaModalCancela()
     QCOMPARE(livro.sg1.RowCount(), 3);
     QCOMPARE(livro.NomeArquivo, QStringLiteral("semnome.niv"));
     QCOMPARE(livro.edit3.text, QString());
+}
+
+void TestStretchSelectionDialog::reimportacaoPerguntaAntesDeSubstituir_data()
+{
+    QTest::addColumn<bool>("substitui");
+    QTest::newRow("No: the saved book stays") << false;
+    QTest::newRow("Yes: the book is written there") << true;
+}
+
+void TestStretchSelectionDialog::reimportacaoPerguntaAntesDeSubstituir()
+{
+    QFETCH(bool, substitui);
+    // A stretch imported again, whose book was saved before: the first
+    // Salvar shows the program's save dialog with that book's name, and
+    // accepting it asks before the file is replaced.
+    QFile origem(QStringLiteral(NIV_TEST_DATA "/import/re_vante.raw"));
+    QVERIFY(origem.open(QIODevice::ReadOnly));
+    const QString descarga = ambiente->arquivo(QStringLiteral("linha.raw"));
+    QFile copia(descarga);
+    QVERIFY(copia.open(QIODevice::WriteOnly));
+    copia.write(origem.readAll());
+    copia.close();
+    const QString salvo = ambiente->arquivo(QStringLiteral("linha_Trecho 1.niv"));
+    QFile anterior(salvo);
+    QVERIFY(anterior.open(QIODevice::WriteOnly));
+    anterior.write("livro editado\r\n");
+    anterior.close();
+
+    PlataformaComArquivo real;
+    real.arquivo = descarga;
+    VistaQt vista;
+    TCaderneta livro(real, vista);
+    livro.NovoNivelamento();
+    quandoAberto([](SelecaoTrechosDialogo &janela) { QTest::mouseClick(janela.botao(3), Qt::LeftButton); });
+    QVERIFY(ExecutaEvento(real, [&] { arquivoraw1click(livro); }));
+    QCOMPARE(livro.NomeArquivo, salvo);
+
+    // The user accepts the proposed name, then answers the question.
+    QString proposto, pergunta;
+    int passo = 0;
+    QTimer usuario;
+    usuario.setInterval(10);
+    connect(&usuario, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *caixa = qobject_cast<QMessageBox *>(modal); caixa && passo == 1) {
+            pergunta = caixa->text();
+            passo = 2;
+            caixa->button(substitui ? QMessageBox::Yes : QMessageBox::No)->click();
+        } else if (auto *dialogo = qobject_cast<QFileDialog *>(modal); dialogo && dialogo->isVisible()) {
+            if (passo == 0) {
+                proposto = dialogo->selectedFiles().value(0);
+                passo = 1;
+                QMetaObject::invokeMethod(dialogo, "accept", Qt::QueuedConnection);
+            } else if (passo == 2) {
+                // Still open after No: the user gives up.
+                passo = 3;
+                dialogo->reject();
+            }
+        }
+    });
+    usuario.start();
+    QVERIFY(ExecutaEvento(real, [&] { fechar1click(livro); }));
+    usuario.stop();
+    QVERIFY(real.erros.isEmpty());
+    QCOMPARE(proposto, salvo);
+    QVERIFY(pergunta.contains(u"linha_Trecho 1.niv"));
+    QCOMPARE(passo, substitui ? 2 : 3);
+    QVERIFY(anterior.open(QIODevice::ReadOnly));
+    const QByteArray bytes = anterior.readAll();
+    QCOMPARE(bytes == "livro editado\r\n", !substitui);
+    if (substitui)
+        QVERIFY(bytes.contains("RN1"));
 }
 
 QTEST_MAIN(TestStretchSelectionDialog)

@@ -773,13 +773,13 @@ void TestSurveyorSessions::importaArquivoDoNivel()
     for (int linha = 1; linha <= tipos.size(); ++linha)
         QCOMPARE(sg1->modelo()->headerData(linha - 1, Qt::Vertical).toString(), tipos[linha - 1]);
     QCOMPARE(mostrado("sg1", 1, 1), QStringLiteral("RN1"));
-    QCOMPARE(mostrado("sg1", 7, 1), QStringLiteral("123.4567"));
+    QCOMPARE(mostrado("sg1", 7, 1), QStringLiteral("123.45678"));
     QCOMPARE(mostrado("sg1", 4, 3), QStringLiteral("0.87650"));
     QCOMPARE(mostrado("sg1", 5, 3), QStringLiteral("25.10"));
     // The imported run is computed at once.
-    QCOMPARE(mostrado("sg1", 7, 3), QStringLiteral("124.10365"));
-    QCOMPARE(mostrado("sg1", 7, 5), QStringLiteral("123.53580"));
-    QCOMPARE(mostrado("sg1", 7, 6), QStringLiteral("124.43575"));
+    QCOMPARE(mostrado("sg1", 7, 3), QStringLiteral("124.10373"));
+    QCOMPARE(mostrado("sg1", 7, 5), QStringLiteral("123.53588"));
+    QCOMPARE(mostrado("sg1", 7, 6), QStringLiteral("124.43583"));
     QCOMPARE(rotulo("label6"), QStringLiteral("Comprimento:   110.10 m."));
 }
 
