@@ -59,8 +59,9 @@ public:
     // started; otherwise why it could not.
     virtual std::optional<QString> IniciaPrograma(const QString &programa,
                                                   const QStringList &argumentos) = 0;
-    // Opens a document with the desktop's handler for its type; false when
-    // there is no handler or it failed.
+    // Opens a document, a file by its path or a web page by its http(s)
+    // address, with the desktop's handler for its type; false when there is
+    // no handler or it failed.
     virtual bool AbreDocumento(const QString &caminho) = 0;
 };
 

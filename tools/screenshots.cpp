@@ -1,6 +1,9 @@
 // Renders the main window in each mode with a short levelling run typed in,
 // as PNG files, to look at the layout without a display:
 //   QT_QPA_PLATFORM=offscreen ./niv_screenshots <folder>
+#include "app/about_box.h"
+#include "app/ui/about_box_widget.h"
+#include "app/ui/history_window.h"
 #include "app/ui/main_window.h"
 #include "base/dictionary.h"
 #include "base/ui/window_translator.h"
@@ -140,5 +143,18 @@ int main(int argc, char **argv)
         if (!imagem.save(arquivo))
             return 1;
     }
+
+    // The about box and the update-history window, as the Info menu shows
+    // them.
+    Tnivelquelvar janela;
+    TForm4 form4(janela.plataforma());
+    JanelaSobre sobre(form4, &janela);
+    sobre.show();
+    JanelaHistorico historico(&janela);
+    historico.show();
+    QApplication::processEvents();
+    if (!sobre.grab().save(pasta + QStringLiteral("/sobre.png"))
+        || !historico.grab().save(pasta + QStringLiteral("/historico.png")))
+        return 1;
     return 0;
 }

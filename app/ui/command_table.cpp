@@ -1,6 +1,9 @@
 #include "app/ui/command_table.h"
 
+#include "app/about_box.h"
+#include "app/download_programs.h"
 #include "app/startup.h"
+#include "app/update_history.h"
 #include "exchange/digital_level_import.h"
 #include "exchange/file_commands.h"
 #include "exchange/s8_profile_dialog.h"
@@ -26,6 +29,10 @@ constexpr std::pair<const char *, Comando> comandos[] = {
     {"salvarcomo1", &salvarcomo1click},
     {"sair1", &sair1click},
     {"cabealho1", &cabealho1click},
+    {"sobre1", &sobre1click},
+    {"Histrico1", &Histrico1Click},
+    {"gif121", &gif121click},
+    {"ComunicaoSprinter1", &ComunicaoSprinter1Click},
     {"arquivoraw1", &arquivoraw1click},
     {"planilhaexcell1", &planilhaexcell1click},
     {"perfilautodesks81", &perfilautodesks81click},

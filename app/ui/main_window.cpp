@@ -42,7 +42,7 @@ bool saidaTemporaria(Qt::FocusReason motivo)
 } // namespace
 
 Tnivelquelvar::Tnivelquelvar(QWidget *parent)
-    : QMainWindow(parent), m_plataforma(this), m_vista(this),
+    : QMainWindow(parent), m_plataforma(this), m_vista(this), m_ajuda(m_plataforma),
       m_caderneta(std::make_unique<TCaderneta>(m_plataforma, m_vista))
 {
     setObjectName(QStringLiteral("nivelquelvar"));
@@ -285,6 +285,10 @@ QString Tnivelquelvar::nomeDoControle(QWidget *w) const
 bool Tnivelquelvar::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (tecla->key() == Qt::Key_F1 && (tecla->modifiers() & ~Qt::KeypadModifier) == 0
+            && pedeAjuda(objeto))
+            return true;
         // The key preview: the first delivery of a key to a control of this
         // window. The grids run their own key handlers, window's first.
         auto *w = qobject_cast<QWidget *>(objeto);
@@ -307,6 +311,41 @@ bool Tnivelquelvar::eventFilter(QObject *objeto, QEvent *evento)
         return false;
     }
     return QMainWindow::eventFilter(objeto, evento);
+}
+
+bool Tnivelquelvar::pedeAjuda(QObject *objeto)
+{
+    auto *w = qobject_cast<QWidget *>(objeto);
+    if (!w)
+        return false;
+    // F1 in the window asks for its help context; in one of its open menus,
+    // for the menu item's, and no item carries one. Other windows ask for
+    // nothing.
+    int contexto = -1;
+    if (auto *menu = qobject_cast<QMenu *>(w)) {
+        for (QWidget *p = menu->parentWidget(); p; p = p->parentWidget()) {
+            if (p == this) {
+                contexto = 0;
+                break;
+            }
+        }
+    } else if (w->window() == this) {
+        contexto = ContextoAjuda;
+    }
+    if (contexto < 0)
+        return false;
+    // The help takes the place of the menu, as a command chosen from it
+    // would.
+    for (QWidget *aberto = QApplication::activePopupWidget(); aberto;) {
+        aberto->close();
+        QWidget *proximo = QApplication::activePopupWidget();
+        aberto = proximo != aberto ? proximo : nullptr;
+    }
+    Executa([this, contexto] {
+        bool chamaWinHelp = true;
+        m_ajuda.HTMLHelpOnHelp(HELP_CONTEXT, contexto, chamaWinHelp);
+    });
+    return true;
 }
 
 bool Tnivelquelvar::teclaDeControle(QWidget *controle, QKeyEvent *evento)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/help_bridge.h"
 #include "app/ui/qt_platform.h"
 #include "app/ui/window_view.h"
 #include "fieldbook/field_book.h"
@@ -54,6 +55,11 @@ public:
     TCaderneta &caderneta() { return *m_caderneta; }
     PlataformaQt &plataforma() { return m_plataforma; }
     VistaQt &vista() { return m_vista; }
+    // The help bridge, the program's help handler while the window exists.
+    TdmHTMLHelp &ajuda() { return m_ajuda; }
+
+    // The help context of the main window; its controls carry none.
+    static constexpr int ContextoAjuda = 112;
 
     // Shows the field book's state in the widgets.
     void Sincroniza();
@@ -82,12 +88,14 @@ private:
     void ligaGrade(VisaoGrade *visao, Grade &grade, QMenu *popup);
     void ligaMenus();
     bool teclaDeControle(QWidget *controle, QKeyEvent *evento);
+    bool pedeAjuda(QObject *objeto);
     void saidaDeControle(QWidget *controle, const std::function<void()> &rotina);
     QString nomeDoControle(QWidget *w) const;
     QAction *acao(QMenu *menu, const char *nome, const QString &texto);
 
     PlataformaQt m_plataforma;
     VistaQt m_vista;
+    TdmHTMLHelp m_ajuda;
     std::unique_ptr<TCaderneta> m_caderneta;
     bool m_mostrada = false;
     bool m_sincronizando = false;

@@ -1,5 +1,6 @@
 #include "app/ui/qt_platform.h"
 
+#include "app/ui/app_windows.h"
 #include "exchange/ui/exchange_windows.h"
 #include "fieldbook/controls.h"
 
@@ -41,6 +42,7 @@ QString filtroQt(const QString &filtro)
 PlataformaQt::PlataformaQt(QWidget *janela) : m_janela(janela)
 {
     RegistraJanelasTroca(janelas, *this);
+    RegistraJanelasPrograma(janelas, *this);
 
     mostraMensagem = [this](QMessageBox::Icon icone, const QString &titulo, const QString &texto) {
         QMessageBox caixa(icone, titulo, texto, QMessageBox::Ok, m_janela);
@@ -72,6 +74,7 @@ PlataformaQt::PlataformaQt(QWidget *janela) : m_janela(janela)
             return std::nullopt;
         return texto;
     };
+    abreEndereco = [](const QUrl &endereco) { return QDesktopServices::openUrl(endereco); };
 }
 
 void PlataformaQt::ErroAplicacao(const QString &mensagem)
@@ -187,7 +190,12 @@ std::optional<QString> PlataformaQt::IniciaPrograma(const QString &programa,
 
 bool PlataformaQt::AbreDocumento(const QString &caminho)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+    // A web address goes to the browser as it is; anything else is a path,
+    // never read as an address of another kind.
+    const QUrl endereco(caminho, QUrl::StrictMode);
+    const bool web = endereco.isValid() && !endereco.host().isEmpty()
+                     && (endereco.scheme() == u"http" || endereco.scheme() == u"https");
+    return abreEndereco(web ? endereco : QUrl::fromLocalFile(caminho));
 }
 
 } // namespace niv

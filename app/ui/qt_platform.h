@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -40,6 +41,9 @@ public:
     std::function<std::optional<QString>(const QString &titulo, const QString &prompt,
                                          const QString &padrao)>
         pedeTexto;
+    // Hands a file or web address to the desktop's handler; false when
+    // there is none or it failed.
+    std::function<bool(const QUrl &endereco)> abreEndereco;
 
     void ErroAplicacao(const QString &mensagem) override;
     void MostraErro(const QString &texto) override;

@@ -2,8 +2,9 @@
 
 #include "app/file_dialog_texts.h"
 #include "app/settings_files.h"
+#include "app/qt_translations.h"
 #include "app/startup.h"
-#include "app/ui/history_window.h"
+#include "app/ui/app_windows.h"
 #include "app/ui/main_window.h"
 #include "base/dictionary.h"
 #include "base/ui/window_translator.h"
@@ -19,6 +20,9 @@ int ProgramaPrincipal(int argc, char **argv)
     // 1
     QApplication aplicacao(argc, argv);
     aplicacao.setApplicationName(QStringLiteral("nivelamento"));
+    // Qt's own boxes and dialogs speak the native language until another
+    // is chosen.
+    InstalaTraducoesQt(Dicionario::Nativo);
 
     // 2: the window's create handler; an error there is reported and the
     // rest of it skipped.
@@ -29,8 +33,8 @@ int ProgramaPrincipal(int argc, char **argv)
 
     // 3: the stadia-thread dialog lives in the field book, and on screen in
     // the window, from their creation.
-    // 4
-    TaLog aLog(&nivelquelvar);
+    // 4: the update-history window, kept by the main window until the end.
+    HistoricoDaJanela(&nivelquelvar);
 
     // 5, 6: the language, chosen once.
     TCaderneta &c = nivelquelvar.caderneta();
@@ -40,6 +44,7 @@ int ProgramaPrincipal(int argc, char **argv)
         // The windows that exist and carry a translator take the language at
         // once.
         Dicionario::global().DefineIdioma(idioma);
+        InstalaTraducoesQt(idioma);
         TraduzJanela(&nivelquelvar, QStringLiteral("Tnivelquelvar"));
         TraduzJanela(nivelquelvar.Estadia(), QStringLiteral("Testadia"));
         TraduzDialogosArquivo(c);

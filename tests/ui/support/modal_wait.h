@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace niv {
+
+// Runs `acao` on the modal window of type W once it is up, from the event
+// loop of that window; `visto` tells the test afterwards that it came. The
+// window is closed after `acao` if it is still up, and one that never comes
+// is given up after about two seconds, so that a failed check ends the test
+// instead of leaving it waiting.
+template <typename W>
+void QuandoModal(std::function<void(W &)> acao, bool *visto, int tentativas = 200)
+{
+    *visto = false;
+    QTimer::singleShot(10, [acao, visto, tentativas] {
+        auto *janela = qobject_cast<W *>(QApplication::activeModalWidget());
+        if (!janela || !janela->isVisible()) {
+            if (tentativas > 0)
+                QuandoModal<W>(acao, visto, tentativas - 1);
+            return;
+        }
+        *visto = true;
+        QPointer<W> aberta(janela);
+        acao(*janela);
+        if (aberta && aberta->isVisible())
+            aberta->close();
+    });
+}
+
+} // namespace niv
