@@ -44,7 +44,7 @@ void Tnivelquelvar::criaMenus()
     QMenuBar *mm1 = menuBar();
     mm1->setObjectName(QStringLiteral("mm1"));
 
-    auto submenu = [this](QWidget *pai, const char *nome, const QString &titulo) {
+    auto submenu = [](QWidget *pai, const char *nome, const QString &titulo) {
         auto *m = new QMenu(titulo, pai);
         m->setObjectName(QString::fromLatin1(nome));
         m->menuAction()->setObjectName(QString::fromLatin1(nome) + QStringLiteral("Acao"));
