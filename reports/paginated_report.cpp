@@ -58,7 +58,7 @@ RelatorioPaginado::RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &m
 
     const PipelineDados *dados = relatorio.DataPipeline();
     m_registros = dados ? dados->RecordCount() : 0;
-    m_inicios.push_back({});
+    m_inicios.push_back({0, 0, layout.Estado()});
     double y = 0;
     for (int registro = 0; registro < m_registros; ++registro) {
         defineRegistro(registro);
@@ -72,13 +72,13 @@ RelatorioPaginado::RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &m
             }
             if (y > Folga) {
                 // The band does not fit what is left: it starts the next page whole.
-                m_inicios.push_back({registro, de});
+                m_inicios.push_back({registro, de, layout.Estado()});
                 y = 0;
                 continue;
             }
             // Taller than a whole page: as much as fits here, the rest goes on.
             de = pontoDeCorte(avaliacao, de, de + corpo);
-            m_inicios.push_back({registro, de});
+            m_inicios.push_back({registro, de, layout.Estado()});
         }
     }
 }
@@ -295,16 +295,11 @@ PaginaMontada RelatorioPaginado::Pagina(int indice) const
     pagina.largura = config.LarguraImpressa();
     pagina.altura = config.AlturaImpressa();
 
-    const Inicio inicio = m_inicios[size_t(indice)];
-    const Inicio fim = indice + 1 < NumeroPaginas() ? m_inicios[size_t(indice) + 1] : Inicio{m_registros, 0};
-
-    // What handlers change lasts from one record to the next, so the record
-    // before the page is asked again: the page starts from the state it
-    // would have when printed in sequence.
-    if (inicio.deslocamento <= Folga && inicio.registro > 0 && inicio.registro <= m_registros) {
-        defineRegistro(inicio.registro - 1);
-        avalia(TipoBanda::Detalhe, pagina.numero);
-    }
+    const Inicio &inicio = m_inicios[size_t(indice)];
+    const Inicio fim = indice + 1 < NumeroPaginas() ? Inicio{m_inicios[size_t(indice) + 1].registro,
+                                                             m_inicios[size_t(indice) + 1].deslocamento, {}}
+                                                    : Inicio{m_registros, 0, {}};
+    m_relatorio.Layout().RestauraEstado(inicio.estado);
 
     if (m_registros > 0)
         defineRegistro(std::min(inicio.registro, m_registros - 1));

@@ -30,11 +30,14 @@ public:
     PaginaMontada Pagina(int indice) const;
 
 private:
-    // Where a page's details start: a record and how far into its band.
+    // Where a page's details start: a record and how far into its band, and
+    // the elements as the handlers had left them once that record was asked
+    // for, so that a page laid out on its own prints as it does in sequence.
     struct Inicio
     {
         int registro = 0;
         double deslocamento = 0;
+        std::vector<Elemento> estado;
     };
     struct Avaliacao;
 

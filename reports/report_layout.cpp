@@ -113,6 +113,31 @@ int LayoutRelatorio::NumeroElementos() const
     return n;
 }
 
+std::vector<Elemento> LayoutRelatorio::Estado() const
+{
+    std::vector<Elemento> estado;
+    estado.reserve(size_t(NumeroElementos()));
+    for (const Banda &banda : m_bandas)
+        estado.insert(estado.end(), banda.m_elementos.cbegin(), banda.m_elementos.cend());
+    return estado;
+}
+
+bool LayoutRelatorio::RestauraEstado(const std::vector<Elemento> &estado)
+{
+    if (estado.size() != size_t(NumeroElementos()))
+        return false;
+    auto i = estado.cbegin();
+    for (const Banda &banda : m_bandas)
+        for (const Elemento &e : banda.m_elementos)
+            if ((i++)->nome != e.nome)
+                return false;
+    i = estado.cbegin();
+    for (Banda &banda : m_bandas)
+        for (Elemento &e : banda.m_elementos)
+            e = *i++;
+    return true;
+}
+
 bool LayoutRelatorio::operator==(const LayoutRelatorio &outro) const
 {
     return pagina == outro.pagina && pipelineDados == outro.pipelineDados

@@ -149,6 +149,12 @@ public:
     const Elemento *Procura(const QString &nome) const;
     int NumeroElementos() const;
 
+    // Every element's properties, band by band, and their return: the
+    // engine keeps what handlers changed while a report is generated.
+    std::vector<Elemento> Estado() const;
+    // False, changing nothing, when elements were added or removed since.
+    bool RestauraEstado(const std::vector<Elemento> &estado);
+
     // Changes whenever elements are added or removed and whenever the layout
     // is replaced, so that whoever keeps an element's address knows when to
     // look it up again.

@@ -58,8 +58,10 @@ private:
     bool m_nosso = false; // the root is this program's
     int m_elementos = 0;
 
-    [[noreturn]] void falha(const QString &motivo) const
+    [[noreturn]] void falha(QString motivo) const
     {
+        if (motivo.endsWith(u'.'))
+            motivo.chop(1);
         if (!m_nosso)
             throw ErroModelo(QStringLiteral("The file \"%1\" is not a report template of this program (%2).")
                                  .arg(m_origem, motivo));

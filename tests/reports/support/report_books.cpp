@@ -99,6 +99,15 @@ void PreparaRegistros(JanelaRelatorio &janela, const TCaderneta &c)
     janela.Detalhes.SetRecordCount(c.sg1.RowCount());
 }
 
+QString Descreve(const ValorCampo &valor)
+{
+    if (const QString *texto = std::get_if<QString>(&valor))
+        return QStringLiteral("text '%1'").arg(*texto);
+    if (const long double *numero = std::get_if<long double>(&valor))
+        return QStringLiteral("number %1").arg(double(*numero), 0, 'g', 17);
+    return QStringLiteral("nothing");
+}
+
 std::vector<PaginaMontada> MontaPaginas(Relatorio &relatorio, const MedidorTexto &medidor)
 {
     const RelatorioPaginado paginado(relatorio, medidor);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "fieldbook/field_book.h"
+#include "reports/data_pipeline.h"
 #include "reports/laid_out_page.h"
+#include "reports/report.h"
 #include "support/scripted_platform.h"
 #include "support/test_environment.h"
 
@@ -11,7 +13,6 @@ namespace niv {
 
 class JanelaRelatorio;
 class MedidorTexto;
-class Relatorio;
 
 // A field book of the reports' tests, in a suite folder of its own, with
 // the header fields a surveyor fills in.
@@ -42,6 +43,16 @@ void PreencheLongo(TCaderneta &c, int linhas);
 // What the report command sets before printing: one header record, and as
 // many detail records as sg1 has rows, its header row included.
 void PreparaRegistros(JanelaRelatorio &janela, const TCaderneta &c);
+
+// The preview window as a handler sees it, remembering the state it was given.
+struct JanelaVisualizacaoTeste : JanelaVisualizacao
+{
+    Estado estado = Estado::Normal;
+    void DefineEstado(Estado novo) override { estado = novo; }
+};
+
+// A value for a test's messages: "nothing", "text '...'" or "number ...".
+QString Descreve(const ValorCampo &valor);
 
 // Every page of the report, laid out.
 std::vector<PaginaMontada> MontaPaginas(Relatorio &relatorio, const MedidorTexto &medidor);
