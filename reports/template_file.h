@@ -25,6 +25,10 @@ constexpr int Nome = 64;     // names, fields, fonts, formats
 constexpr int Documento = 256;
 } // namespace limites_modelo
 
+// A text as a template can hold it: line breaks as "\n", nothing XML cannot
+// carry, and in attributes no line breaks or tabs either (they become blanks).
+QString TextoGravavel(const QString &texto, bool atributo);
+
 // The layout a template holds. `origem` names the file in the errors: a file
 // of any other kind, a damaged template, unknown elements or attributes and
 // numbers out of range throw ErroModelo. Nothing in a template runs: a

@@ -20,16 +20,11 @@ const QString VersaoAtual = QStringLiteral("1");
 // Sizes in millimetres: nothing printable is larger.
 constexpr double MaiorMedida = 2000;
 
-QString normalizaQuebras(QString texto)
-{
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texto.replace(u'\r', u'\n');
-    return texto;
-}
-
+// Control characters, or anything else a template could not hold again.
 bool temControle(const QString &texto)
 {
-    return std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() < 32; });
+    return std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() < 32; })
+        || TextoGravavel(texto, true) != texto;
 }
 
 bool ehIdentificador(const QString &texto)
@@ -310,7 +305,7 @@ void Leitor::leElemento(LayoutRelatorio &layout, TipoBanda banda)
             falha(QStringLiteral("<label> holds more than text"));
         if (texto.size() > limites_modelo::Texto)
             falha(QStringLiteral("a label is longer than %1 characters").arg(limites_modelo::Texto));
-        e.texto = normalizaQuebras(texto);
+        e.texto = TextoGravavel(texto, false);
     } else {
         semConteudo();
     }

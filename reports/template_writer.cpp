@@ -24,30 +24,6 @@ QString cor(const Cor &c)
     return u'#' + canal(c.r) + canal(c.g) + canal(c.b);
 }
 
-bool caractereXml(char32_t c)
-{
-    return c == u'\t' || c == u'\n' || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-        || (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-// Only what XML can hold; in attributes, no line breaks or tabs either.
-QString limpa(const QString &texto, bool atributo)
-{
-    QString normal = texto;
-    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    normal.replace(u'\r', u'\n');
-    QString saida;
-    saida.reserve(normal.size());
-    for (char32_t c : normal.toUcs4()) {
-        if (!caractereXml(c))
-            continue;
-        if (atributo && c < 0x20)
-            c = u' ';
-        saida += QString::fromUcs4(&c, 1);
-    }
-    return saida;
-}
-
 const char *nomeAlinhamento(Alinhamento a)
 {
     switch (a) {
@@ -129,7 +105,7 @@ private:
 
     void texto(const char *nome, const QString &valor)
     {
-        m_xml.writeAttribute(QString::fromLatin1(nome), limpa(valor, true));
+        m_xml.writeAttribute(QString::fromLatin1(nome), TextoGravavel(valor, true));
     }
     void sim(const char *nome, bool valor)
     {
@@ -151,7 +127,7 @@ private:
 
     void elemento(const Elemento &e)
     {
-        const QString texto = limpa(e.texto, false);
+        const QString texto = TextoGravavel(e.texto, false);
         const bool comTexto = e.tipo == TipoElemento::Rotulo && !texto.isEmpty();
         if (comTexto)
             m_xml.writeStartElement(QString::fromLatin1(marcaDoTipo(e.tipo)));
@@ -200,6 +176,27 @@ private:
 };
 
 } // namespace
+
+QString TextoGravavel(const QString &texto, bool atributo)
+{
+    const auto caractereXml = [](char32_t c) {
+        return c == u'\t' || c == u'\n' || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+            || (c >= 0x10000 && c <= 0x10FFFF);
+    };
+    QString normal = texto;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normal.replace(u'\r', u'\n');
+    QString saida;
+    saida.reserve(normal.size());
+    for (char32_t c : normal.toUcs4()) {
+        if (!caractereXml(c))
+            continue;
+        if (atributo && c < 0x20)
+            c = u' ';
+        saida += QString::fromUcs4(&c, 1);
+    }
+    return saida;
+}
 
 QByteArray GravaModelo(const LayoutRelatorio &layout)
 {
