@@ -34,13 +34,18 @@ struct Livro
     PlataformaRoteirizada plataforma;
     TCaderneta c{plataforma};
 
-    explicit Livro(int linhas)
+    Livro()
     {
         qputenv("QUELVAR_DIR", (pasta.path() + QStringLiteral("/suite/")).toUtf8());
         plataforma.pasta = pasta.path();
         c.NovoNivelamento();
         c.Empresa = QStringLiteral("Topografia Exemplo Ltda.");
         c.edit1.text = QStringLiteral("Prefeitura de Campinas");
+    }
+
+    // A levelling run of back and fore sights, computed with the error distributed.
+    explicit Livro(int linhas) : Livro()
+    {
         Grade &g = c.sg1;
         g.SetRowCount(linhas + 1);
         g.SetCells(col::NomeMira, 1, QStringLiteral("RN-1"));
@@ -100,7 +105,7 @@ BENCHMARK(BM_PaginacaoNivelamento)->Arg(100000)->Unit(benchmark::kMillisecond)->
 
 void BM_RelatorioSecoesPdf(benchmark::State &estado)
 {
-    Livro livro(1);
+    Livro livro;
     livro.c.SetItemIndex(SecoesTransversais);
     // Blocks of a station header and nine section rows, as the store keeps them.
     Grade &g = livro.c.sg1;
