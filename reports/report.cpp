@@ -3,6 +3,8 @@
 #include "fieldbook/errors.h"
 #include "reports/template_file.h"
 
+#include <utility>
+
 namespace niv {
 
 namespace {

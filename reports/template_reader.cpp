@@ -343,7 +343,7 @@ void Leitor::confereLayout(const LayoutRelatorio &layout) const
         falha(QStringLiteral("the page header and footer leave less than 10 mm for the details"));
     for (TipoBanda tipo : {TipoBanda::Cabecalho, TipoBanda::Detalhe, TipoBanda::Rodape})
         for (const Elemento &e : layout.BandaDo(tipo).Elementos())
-            if (e.esquerda + e.largura > largura || e.topo > altura)
+            if (p.margemEsquerda + e.esquerda + e.largura > largura + 0.001 || e.topo > altura)
                 falha(QStringLiteral("the element %1 lies beyond the page").arg(e.nome));
 }
 
