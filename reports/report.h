@@ -1,0 +1,98 @@
+#pragma once
+
+#include "reports/data_pipeline.h"
+#include "reports/report_layout.h"
+
+#include <QDate>
+#include <QHash>
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+
+namespace niv {
+
+// The preview window as the layout's handlers see it.
+class JanelaVisualizacao
+{
+public:
+    enum class Estado { Normal, Maximizada };
+    virtual ~JanelaVisualizacao() = default;
+    virtual void DefineEstado(Estado estado) = 0;
+};
+
+class Relatorio;
+
+// The report's template: the file it is loaded from and saved to.
+class ArquivoModelo
+{
+public:
+    explicit ArquivoModelo(Relatorio &relatorio) : m_relatorio(relatorio) {}
+    QString FileName;
+    // Replaces the report's layout with the file's; throws ErroEntradaSaida
+    // naming the file when it cannot be read, ErroModelo when it is no
+    // template of this program. On failure the layout stays as it was.
+    void LoadFromFile();
+    // Writes the report's layout, replacing the file only once it is whole.
+    void SaveToFile() const;
+
+private:
+    Relatorio &m_relatorio;
+};
+
+// A banded report: its layout, the pipelines its fields name, the device it
+// goes to, and the handlers a layout may name for its events.
+class Relatorio
+{
+public:
+    explicit Relatorio(QString nome = QStringLiteral("r1"));
+    Relatorio(const Relatorio &) = delete;
+    Relatorio &operator=(const Relatorio &) = delete;
+
+    const QString &Nome() const { return m_nome; }
+
+    LayoutRelatorio &Layout() { return m_layout; }
+    const LayoutRelatorio &Layout() const { return m_layout; }
+    void DefineLayout(LayoutRelatorio layout) { m_layout = std::move(layout); }
+
+    // The pipelines the report may read, by name; the report does not own them.
+    void AdicionaPipeline(PipelineDados &pipeline);
+    PipelineDados *Pipeline(const QString &nome) const;
+    // The pipeline whose records make the detail lines, or null.
+    PipelineDados *DataPipeline() const { return Pipeline(m_layout.pipelineDados); }
+
+    // "Screen": the preview; "Printer": the print dialog, then the printer.
+    QString DeviceType = QStringLiteral("Screen");
+    ArquivoModelo Template{*this};
+
+    // The date the report shows as printed; a null date is the day it prints.
+    QDate DataImpressao;
+    // The system's conventions for the printed date and the thousands
+    // separator of numbers; the decimal separator is always the program's ".".
+    QLocale Localidade = QLocale::system();
+    // The thousands separator display formats group with: the locale's, but
+    // none where it is "." and would read as the decimal point.
+    QString SeparadorMilhar() const;
+
+    using ManipuladorJanela = std::function<void(JanelaVisualizacao &)>;
+    // A handler a layout can name; registering a name again replaces it.
+    void RegistraManipulador(const QString &nome, ManipuladorJanela manipulador);
+    // The preview window was created: runs the handler that the layout names
+    // for it, when that name is registered.
+    void PreviewFormCreate(JanelaVisualizacao &janela);
+
+    // Sends the report to its device through the installed output; throws
+    // Erro when no output is installed or the device is unknown.
+    void Print();
+    using Saida = std::function<void(Relatorio &)>;
+    // Installs the output that Print goes through; returns the former one.
+    static Saida DefineSaida(Saida saida);
+
+private:
+    QString m_nome;
+    LayoutRelatorio m_layout;
+    QHash<QString, PipelineDados *> m_pipelines;
+    QHash<QString, ManipuladorJanela> m_manipuladores;
+};
+
+} // namespace niv

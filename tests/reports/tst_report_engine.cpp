@@ -1,0 +1,363 @@
+#include "base/errors.h"
+#include "reports/paginated_report.h"
+#include "reports/report.h"
+#include "reports/support/fixed_pitch_measurer.h"
+#include "reports/support/report_books.h"
+
+#include <QtTest>
+
+using namespace niv;
+
+// The engine on a small page whose numbers are easy to follow: 100 x 100 mm,
+// margins of 5, a header and a footer of 10, so 70 mm for the details; a
+// detail band of 10 mm with a wrapping text box 20 mm wide (11 characters of
+// 10 pt in the fixed-pitch measure) whose lines are 4.0569 mm apart.
+class TestReportEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void paginasComCabecalhoERodape();
+    void bandaCresceComOTextoQuebrado();
+    void bandaQueNaoCabeVaiInteiraParaAProxima();
+    void bandaMaiorQueUmaPaginaContinuaSemPerderLinhas();
+    void valoresNadaTextoENumero();
+    void manipuladorMudaElementosDoProprioRegistro();
+    void paginaMontadaForaDeOrdem();
+    void semRegistros();
+    void bandasSemLugarParaDetalhes();
+    void textoLargoCortadoOuAjustado();
+    void convencoesDoSistema_data();
+    void convencoesDoSistema();
+    void umaPassagemNaoContaPaginas();
+
+private:
+    MedidorFixo medidor;
+    std::unique_ptr<Relatorio> r;
+    std::unique_ptr<PipelineDados> cab;
+    std::unique_ptr<PipelineDados> dados;
+    QStringList textos;
+    QList<ValorCampo> numeros;
+    int pedidosNaoDeclarados = 0;
+
+    static constexpr double Margem = 5;
+    static constexpr double Corpo = 70;
+    double linha() const { return MedidorFixo::Em(Fonte{}) * 1.15; }
+    std::vector<PaginaMontada> paginas() { return MontaPaginas(*r, medidor); }
+    Elemento elemento(TipoElemento tipo, const QString &nome, double esquerda, double topo, double largura,
+                      double altura) const;
+};
+
+Elemento TestReportEngine::elemento(TipoElemento tipo, const QString &nome, double esquerda, double topo,
+                                    double largura, double altura) const
+{
+    Elemento e;
+    e.tipo = tipo;
+    e.nome = nome;
+    e.esquerda = esquerda;
+    e.topo = topo;
+    e.largura = largura;
+    e.altura = altura;
+    return e;
+}
+
+void TestReportEngine::init()
+{
+    textos.clear();
+    numeros.clear();
+    pedidosNaoDeclarados = 0;
+    r = std::make_unique<Relatorio>();
+    cab = std::make_unique<PipelineDados>(QStringLiteral("Cab"), QList<CampoPipeline>{{QStringLiteral("$Nome")}});
+    dados = std::make_unique<PipelineDados>(
+        QStringLiteral("Dados"),
+        QList<CampoPipeline>{{QStringLiteral("$Texto")}, {QStringLiteral("$Num"), TipoCampo::Flutuante}});
+    cab->SetRecordCount(1);
+    cab->OnGetFieldValue = [](const QString &campo) -> ValorCampo {
+        return campo == u"$Nome" ? ValorCampo(QStringLiteral("Empresa X")) : ValorCampo();
+    };
+    dados->OnGetFieldValue = [this](const QString &campo) -> ValorCampo {
+        const int i = dados->RecordIndex();
+        if (campo == u"$Texto")
+            return i < textos.size() ? textos[i] : QString();
+        if (campo == u"$Num")
+            return i < numeros.size() ? numeros[i] : ValorCampo(QString());
+        ++pedidosNaoDeclarados;
+        return QString();
+    };
+    r->AdicionaPipeline(*cab);
+    r->AdicionaPipeline(*dados);
+    r->Localidade = QLocale(QLocale::English, QLocale::UnitedStates);
+
+    LayoutRelatorio &l = r->Layout();
+    l.pagina.largura = l.pagina.altura = 100;
+    l.pagina.margemEsquerda = l.pagina.margemTopo = l.pagina.margemDireita = l.pagina.margemBase = Margem;
+    l.pipelineDados = QStringLiteral("Dados");
+    l.DefineBanda(TipoBanda::Cabecalho, 10);
+    l.DefineBanda(TipoBanda::Detalhe, 10);
+    l.DefineBanda(TipoBanda::Rodape, 10);
+    Elemento titulo = elemento(TipoElemento::Rotulo, QStringLiteral("titulo"), 0, 1, 40, 5);
+    titulo.texto = QStringLiteral("Título");
+    l.Adiciona(TipoBanda::Cabecalho, titulo);
+    Elemento empresa = elemento(TipoElemento::Campo, QStringLiteral("empresa"), 40, 1, 20, 5);
+    empresa.pipeline = QStringLiteral("Cab");
+    empresa.campo = QStringLiteral("$Nome");
+    l.Adiciona(TipoBanda::Cabecalho, empresa);
+    l.Adiciona(TipoBanda::Cabecalho, elemento(TipoElemento::NumeroPagina, QStringLiteral("pagina"), 60, 1, 30, 5));
+
+    Elemento fundo = elemento(TipoElemento::Retangulo, QStringLiteral("fundo"), 0, 0, 90, 10);
+    fundo.alturaDaBanda = true;
+    l.Adiciona(TipoBanda::Detalhe, fundo);
+    Elemento texto = elemento(TipoElemento::Campo, QStringLiteral("texto"), 0, 1, 20, 8);
+    texto.pipeline = QStringLiteral("Dados");
+    texto.campo = QStringLiteral("$Texto");
+    texto.quebraLinhas = true;
+    l.Adiciona(TipoBanda::Detalhe, texto);
+    Elemento numero = elemento(TipoElemento::Campo, QStringLiteral("numero"), 30, 1, 20, 5);
+    numero.pipeline = QStringLiteral("Dados");
+    numero.campo = QStringLiteral("$Num");
+    numero.formato = QStringLiteral("#,0.00;-#,0.00");
+    numero.brancoQuandoZero = true;
+    l.Adiciona(TipoBanda::Detalhe, numero);
+
+    Elemento rodape = elemento(TipoElemento::Rotulo, QStringLiteral("rodape"), 0, 2, 40, 5);
+    rodape.texto = QStringLiteral("fim");
+    l.Adiciona(TipoBanda::Rodape, rodape);
+}
+
+void TestReportEngine::paginasComCabecalhoERodape()
+{
+    dados->SetRecordCount(20);
+    const auto ps = paginas();
+    QCOMPARE(ps.size(), size_t(3));
+    int proximo = 0;
+    for (const PaginaMontada &p : ps) {
+        QCOMPARE(p.largura, 100.0);
+        const ItemPagina *titulo = p.Item(QStringLiteral("titulo"));
+        QVERIFY(titulo);
+        QCOMPARE(titulo->area, QRectF(5, 6, 40, 5));
+        QCOMPARE(p.Item(QStringLiteral("empresa"))->texto, QStringLiteral("Empresa X"));
+        QCOMPARE(p.Item(QStringLiteral("pagina"))->texto, QStringLiteral("Página %1 de 3").arg(p.numero));
+        QCOMPARE(p.Item(QStringLiteral("rodape"))->area, QRectF(5, 87, 40, 5));
+        // Seven bands of 10 mm fill the 70 mm between header and footer.
+        const std::vector<int> registros = p.Registros();
+        QCOMPARE(registros.size(), size_t(p.numero < 3 ? 7 : 6));
+        for (int registro : registros) {
+            QCOMPARE(registro, proximo);
+            const ItemPagina *fundo = p.Item(QStringLiteral("fundo"), registro);
+            QCOMPARE(fundo->area, QRectF(5, 15 + 10 * (registro % 7), 90, 10));
+            ++proximo;
+        }
+    }
+    QCOMPARE(proximo, 20);
+}
+
+void TestReportEngine::bandaCresceComOTextoQuebrado()
+{
+    textos = {QStringLiteral("curto"), QStringLiteral("palavras que ocupam tres linhas"), QStringLiteral("depois")};
+    dados->SetRecordCount(3);
+    const PaginaMontada p = paginas().at(0);
+    const ItemPagina *longo = p.Item(QStringLiteral("texto"), 1);
+    QCOMPARE(longo->linhas, (QStringList{QStringLiteral("palavras"), QStringLiteral("que ocupam"), QStringLiteral("tres linhas")}));
+    QCOMPARE(longo->area, QRectF(5, 15 + 10 + 1, 20, 3 * linha()));
+    // The band grows by what the box grew and keeps the 1 mm below it.
+    const double altura = 1 + 3 * linha() + 1;
+    QCOMPARE(p.Item(QStringLiteral("fundo"), 1)->area, QRectF(5, 25, 90, altura));
+    QCOMPARE(p.Item(QStringLiteral("fundo"), 2)->area.top(), 25 + altura);
+    // A text that fits keeps the band at its height.
+    QCOMPARE(p.Item(QStringLiteral("fundo"), 0)->area.height(), 10.0);
+    QCOMPARE(p.Item(QStringLiteral("texto"), 0)->linhas, QStringList{QStringLiteral("curto")});
+}
+
+void TestReportEngine::bandaQueNaoCabeVaiInteiraParaAProxima()
+{
+    // Six plain bands leave 10 mm; the seventh needs 14.17 and moves on.
+    for (int i = 0; i < 8; ++i)
+        textos.append(i == 6 ? QStringLiteral("palavras que ocupam tres linhas") : QStringLiteral("x"));
+    dados->SetRecordCount(8);
+    const auto ps = paginas();
+    QCOMPARE(ps.size(), size_t(2));
+    QCOMPARE(ps[0].Registros(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    QCOMPARE(ps[1].Registros(), (std::vector<int>{6, 7}));
+    const ItemPagina *texto = ps[1].Item(QStringLiteral("texto"), 6);
+    QCOMPARE(texto->linhas.size(), 3);
+    QCOMPARE(texto->area.top(), 16.0);
+    for (const PaginaMontada &p : ps)
+        for (const ItemPagina &item : p.itens)
+            if (item.registro >= 0)
+                QVERIFY(item.area.top() >= 15 - 1e-9 && item.area.bottom() <= 85 + 1e-9);
+}
+
+void TestReportEngine::bandaMaiorQueUmaPaginaContinuaSemPerderLinhas()
+{
+    QStringList palavras;
+    for (int i = 0; i < 40; ++i)
+        palavras.append(QStringLiteral("linha%1").arg(i, 2, 10, QLatin1Char('0')));
+    textos = {QStringLiteral("antes"), palavras.join(u' '), QStringLiteral("depois")};
+    numeros = {ValorCampo(QString()), ValorCampo(7.0L), ValorCampo(QString())};
+    dados->SetRecordCount(3);
+    const auto ps = paginas();
+    // 40 lines of 4.06 mm are 162 mm: the band starts on a page of its own
+    // after the first record and goes on over two more.
+    QCOMPARE(ps.size(), size_t(4));
+    QStringList impressas;
+    int numerosImpressos = 0;
+    for (const PaginaMontada &p : ps) {
+        for (const ItemPagina *item : p.Itens(QStringLiteral("texto"))) {
+            if (item->registro != 1)
+                continue;
+            impressas += item->linhas;
+            // No line is cut by the page's end.
+            QVERIFY(item->area.top() >= 15 - 1e-9);
+            QVERIFY(item->area.top() + item->linhas.size() * linha() <= 85 + 1e-9);
+        }
+        if (const ItemPagina *numero = p.Item(QStringLiteral("numero"), 1))
+            numerosImpressos += numero->texto == u"7.00";
+        // The shading follows the piece of the band on each page.
+        if (const ItemPagina *fundo = p.Item(QStringLiteral("fundo"), 1))
+            QVERIFY(fundo->area.bottom() <= 85 + 1e-9);
+    }
+    QCOMPARE(impressas, palavras);
+    QCOMPARE(numerosImpressos, 1);
+    QCOMPARE(ps[0].Registros(), std::vector<int>{0});
+    QCOMPARE(ps[3].Registros(), (std::vector<int>{1, 2}));
+}
+
+void TestReportEngine::valoresNadaTextoENumero()
+{
+    textos = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")};
+    numeros = {ValorCampo(), ValorCampo(QStringLiteral("n/d")), ValorCampo(1234.5L), ValorCampo(0.0L), ValorCampo(0.001L)};
+    dados->SetRecordCount(5);
+    Elemento estranho = elemento(TipoElemento::Campo, QStringLiteral("estranho"), 60, 1, 20, 5);
+    estranho.pipeline = QStringLiteral("Dados");
+    estranho.campo = QStringLiteral("$Outro");
+    r->Layout().Adiciona(TipoBanda::Detalhe, estranho);
+    Elemento semPipeline = estranho;
+    semPipeline.nome = QStringLiteral("semPipeline");
+    semPipeline.pipeline = QStringLiteral("Nenhum");
+    r->Layout().Adiciona(TipoBanda::Detalhe, semPipeline);
+
+    const PaginaMontada p = paginas().at(0);
+    const auto numero = [&](int registro) { return p.Item(QStringLiteral("numero"), registro)->texto; };
+    QCOMPARE(numero(0), QString());                 // nothing
+    QCOMPARE(numero(1), QStringLiteral("n/d"));     // a text prints as it is, format or not
+    QCOMPARE(numero(2), QStringLiteral("1,234.50"));
+    QCOMPARE(numero(3), QString());                 // blank when zero
+    QCOMPARE(numero(4), QStringLiteral("0.00"));    // not zero, though it prints so
+    // A field the pipeline does not declare is never asked for.
+    QCOMPARE(pedidosNaoDeclarados, 0);
+    QCOMPARE(p.Item(QStringLiteral("estranho"), 0)->texto, QString());
+    QCOMPARE(p.Item(QStringLiteral("semPipeline"), 0)->texto, QString());
+}
+
+void TestReportEngine::manipuladorMudaElementosDoProprioRegistro()
+{
+    Elemento legenda = elemento(TipoElemento::Rotulo, QStringLiteral("legenda"), 60, 1, 20, 5);
+    r->Layout().Adiciona(TipoBanda::Detalhe, legenda);
+    // The legend is placed after the text field, the shading before: both
+    // print as the field's handler left them for the same record.
+    dados->OnGetFieldValue = [this](const QString &campo) -> ValorCampo {
+        const int i = dados->RecordIndex();
+        if (campo == u"$Texto") {
+            r->Layout().Procura(QStringLiteral("legenda"))->texto = QStringLiteral("L%1").arg(i);
+            r->Layout().Procura(QStringLiteral("fundo"))->corPincel = i % 2 ? Cor::Prata() : Cor::Branca();
+        }
+        return QString();
+    };
+    dados->SetRecordCount(4);
+    const PaginaMontada p = paginas().at(0);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(p.Item(QStringLiteral("legenda"), i)->texto, QStringLiteral("L%1").arg(i));
+        QCOMPARE(p.Item(QStringLiteral("fundo"), i)->corPincel, i % 2 ? Cor::Prata() : Cor::Branca());
+    }
+}
+
+void TestReportEngine::paginaMontadaForaDeOrdem()
+{
+    // A handler whose change lasts: the shading turns silver at record 3 and
+    // stays so, being set only there.
+    dados->OnGetFieldValue = [this](const QString &campo) -> ValorCampo {
+        if (campo == u"$Texto" && dados->RecordIndex() == 3)
+            r->Layout().Procura(QStringLiteral("fundo"))->corPincel = Cor::Prata();
+        return QString();
+    };
+    dados->SetRecordCount(20);
+    const MedidorFixo m;
+    const RelatorioPaginado paginado(*r, m);
+    r->Layout().Procura(QStringLiteral("fundo"))->corPincel = Cor::Branca();
+    const PaginaMontada segunda = paginado.Pagina(1);
+    QCOMPARE(segunda.Item(QStringLiteral("fundo"), 7)->corPincel, Cor::Prata());
+    QCOMPARE(paginado.Pagina(5).itens.size(), size_t(0));
+}
+
+void TestReportEngine::semRegistros()
+{
+    const auto ps = paginas();
+    QCOMPARE(ps.size(), size_t(1));
+    QVERIFY(ps[0].Registros().empty());
+    QCOMPARE(ps[0].Item(QStringLiteral("pagina"))->texto, QStringLiteral("Página 1 de 1"));
+    QVERIFY(ps[0].Item(QStringLiteral("rodape")));
+}
+
+void TestReportEngine::bandasSemLugarParaDetalhes()
+{
+    r->Layout().DefineBanda(TipoBanda::Cabecalho, 50);
+    r->Layout().DefineBanda(TipoBanda::Rodape, 40);
+    dados->SetRecordCount(3);
+    QVERIFY_THROWS_EXCEPTION(Erro, paginas());
+}
+
+void TestReportEngine::textoLargoCortadoOuAjustado()
+{
+    textos = {QStringLiteral("x")};
+    numeros = {ValorCampo(123456789.0L)}; // "123,456,789.00": 14 characters, 24.7 mm in a 20 mm box
+    dados->SetRecordCount(1);
+    QVERIFY(paginas().at(0).Item(QStringLiteral("numero"), 0)->recorta);
+
+    Elemento *numero = r->Layout().Procura(QStringLiteral("numero"));
+    numero->ajustaLargura = true;
+    numero->alinhamento = Alinhamento::Direita;
+    const PaginaMontada pagina = paginas().at(0);
+    const ItemPagina *ajustado = pagina.Item(QStringLiteral("numero"), 0);
+    QVERIFY(!ajustado->recorta);
+    const double largura = 14 * MedidorFixo::Em(Fonte{}) / 2;
+    QCOMPARE(ajustado->area.right(), 5.0 + 30 + 20);
+    QCOMPARE(ajustado->area.width(), largura);
+}
+
+void TestReportEngine::convencoesDoSistema_data()
+{
+    QTest::addColumn<QLocale>("local");
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<QString>("data");
+    QTest::newRow("ingles") << QLocale(QLocale::English, QLocale::UnitedStates) << "1,234.50" << "3/5/24";
+    // Where the thousands separator is ".", nothing groups: "1.234.50" would
+    // read as another number.
+    QTest::newRow("portugues") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "1234.50" << "05/03/2024";
+    QTest::newRow("alemao") << QLocale(QLocale::German, QLocale::Germany) << "1234.50" << "05.03.24";
+}
+
+void TestReportEngine::convencoesDoSistema()
+{
+    QFETCH(QLocale, local);
+    QFETCH(QString, numero);
+    QFETCH(QString, data);
+    r->Localidade = local;
+    r->DataImpressao = QDate(2024, 3, 5);
+    r->Layout().Adiciona(TipoBanda::Rodape, elemento(TipoElemento::DataImpressao, QStringLiteral("data"), 50, 2, 30, 5));
+    numeros = {ValorCampo(1234.5L)};
+    dados->SetRecordCount(1);
+    const PaginaMontada p = paginas().at(0);
+    QCOMPARE(p.Item(QStringLiteral("numero"), 0)->texto, numero);
+    QCOMPARE(p.Item(QStringLiteral("data"))->texto, data);
+}
+
+void TestReportEngine::umaPassagemNaoContaPaginas()
+{
+    r->Layout().duasPassagens = false;
+    dados->SetRecordCount(10);
+    QCOMPARE(paginas().at(1).Item(QStringLiteral("pagina"))->texto, QStringLiteral("Página 2"));
+}
+
+QTEST_GUILESS_MAIN(TestReportEngine)
+#include "tst_report_engine.moc"

@@ -1,0 +1,311 @@
+#include "base/errors.h"
+#include "base/number_text.h"
+#include "reports/levelling_report.h"
+#include "reports/output/pdf_output.h"
+#include "reports/output/qt_fonts.h"
+#include "reports/output/qt_text_measurer.h"
+#include "reports/output/report_devices.h"
+#include "reports/paginated_report.h"
+#include "reports/sections_report.h"
+#include "reports/support/report_books.h"
+
+#include <QFontInfo>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace niv;
+
+// The reports on paper: PDF files read back as text, the preview opened and
+// closed, the printer reached through its dialog. Set NIV_REPORT_PDFS to a
+// folder to keep the PDFs of the sample books there (see reports/README.md).
+class TestReportOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void medidorUsaAFonteDeMetricasDaArial();
+    void pdfDoNivelamento();
+    void pdfDasSecoes();
+    void pdfDeVariasPaginas();
+    void pdfEmPastaInexistente();
+    void visualizacaoAbreEFecha_data();
+    void visualizacaoAbreEFecha();
+    void impressoraRecebeAsPaginasEscolhidas();
+    void impressaoCanceladaNaoImprime();
+    void dispositivoDesconhecido();
+
+private:
+    std::unique_ptr<LivroRelatorio> livro;
+    std::unique_ptr<QTemporaryDir> pasta;
+    ExibicaoModal anterior;
+
+    // The PDF's text, one entry per page.
+    QStringList textoDoPdf(const QString &caminho);
+    void guardaAmostra(const QString &caminho);
+};
+
+void TestReportOutput::init()
+{
+    livro = std::make_unique<LivroRelatorio>();
+    pasta = std::make_unique<QTemporaryDir>();
+    anterior = DefineExibicaoModal([](QDialog &) -> int {
+        qFatal("a report dialog opened that the test did not expect");
+    });
+    InstalaSaidaQt();
+}
+
+void TestReportOutput::cleanup()
+{
+    DefineExibicaoModal(anterior);
+    Relatorio::DefineSaida({});
+    pasta.reset();
+    livro.reset();
+}
+
+QStringList TestReportOutput::textoDoPdf(const QString &caminho)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), caminho, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        qFatal("pdftotext could not read %s", qPrintable(caminho));
+    QStringList paginas = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
+    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
+        paginas.removeLast();
+    return paginas;
+}
+
+void TestReportOutput::guardaAmostra(const QString &caminho)
+{
+    const QString destino = qEnvironmentVariable("NIV_REPORT_PDFS");
+    if (destino.isEmpty())
+        return;
+    const QString copia = QDir(destino).filePath(QFileInfo(caminho).fileName());
+    QFile::remove(copia);
+    QVERIFY(QFile::copy(caminho, copia));
+}
+
+void TestReportOutput::medidorUsaAFonteDeMetricasDaArial()
+{
+    Fonte arial;
+    arial.tamanho = 10;
+    QCOMPARE(QFontInfo(FonteQt(arial)).family(), QStringLiteral("Liberation Sans"));
+    // "Data:" is 4895 units of 2048 to the em in Arial's widths: 8.43 mm at 10 pt.
+    const MedidorQt medidor;
+    QVERIFY(qAbs(medidor.Largura(QStringLiteral("Data:"), arial) - 8.432) < 0.02);
+    arial.tamanho = 8;
+    // Ascent, descent and gap of the face: 1.149 em.
+    QVERIFY(qAbs(medidor.AlturaLinha(arial) - 3.243) < 0.02);
+}
+
+void TestReportOutput::pdfDoNivelamento()
+{
+    TCaderneta &c = livro->c;
+    PreencheReVante(c, true);
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    const QString caminho = pasta->filePath(QStringLiteral("nivelamento.pdf"));
+    GravaPdf(janela.r1, caminho);
+    guardaAmostra(caminho);
+
+    const QStringList paginas = textoDoPdf(caminho);
+    QCOMPARE(paginas.size(), 1);
+    // The text's columns come back apart by runs of blanks, which count as one.
+    const QString texto = paginas[0].simplified();
+    for (const char *esperado :
+         {"Topografia Exemplo Ltda.", "Página 1 de 1", "RELATÓRIO DE NIVELAMENTO", "Cliente:", "Prefeitura de Campinas",
+          "Arquivo:", "semnome.niv", "Comprimento: 250.00 m.", "Erro: 10.00 mm.", "Alt. Fechamento: 500.51",
+          "Precisão: 20.00 mm raiz de k", "PONTO MIRA", "OBSERVAÇÕES", "marco de concreto", "QUELVAR"})
+        QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
+    // The corrected altitudes print, since the error is distributed; the
+    // second fore sight's row reads across the columns.
+    QVERIFY2(texto.contains(QStringLiteral("B 1.20000 50.00 100.00 500.30400 marco de concreto")), qPrintable(texto));
+    QVERIFY(texto.contains(QStringLiteral("500.51000")));
+    QVERIFY(!texto.contains(QStringLiteral("500.50000")));
+}
+
+void TestReportOutput::pdfDasSecoes()
+{
+    TCaderneta &c = livro->c;
+    PreencheSecoes(c);
+    TForm8 janela(c);
+    PreparaRegistros(janela, c);
+    const QString caminho = pasta->filePath(QStringLiteral("secoes.pdf"));
+    GravaPdf(janela.r1, caminho);
+    guardaAmostra(caminho);
+
+    const QStringList paginas = textoDoPdf(caminho);
+    QCOMPARE(paginas.size(), 1);
+    const QString &texto = paginas[0];
+    for (const char *esperado : {"RELATÓRIO DE NIVELAMENTO DE SEÇÕES TRANSVERSAIS", "DISTÂNCIA AO EIXO",
+                                 "ESTACA: 10", "ESTACA: 20", "QUELVAR"})
+        QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
+    static const QRegularExpression eixo(QStringLiteral("ESTACA: 10\\s+ALTITUDE NO EIXO:\\s+100\\.50000"));
+    QVERIFY2(eixo.match(texto).hasMatch(), qPrintable(texto));
+    static const QRegularExpression inicio(QStringLiteral("RN-1\\s+ALTITUDE INICIAL\\s+100\\.00000"));
+    QVERIFY2(inicio.match(texto).hasMatch(), qPrintable(texto));
+    static const QRegularExpression distanciaZero(QStringLiteral("EIXO\\s+1\\.00000\\s+0\\.00\\s+100\\.50000"));
+    QVERIFY2(distanciaZero.match(texto).hasMatch(), qPrintable(texto));
+}
+
+void TestReportOutput::pdfDeVariasPaginas()
+{
+    TCaderneta &c = livro->c;
+    PreencheLongo(c, 300);
+    // Closing 12 mm above the run's last altitude, the error distributed.
+    c.edit4.text = TextoFixo(LeNumero(c.sg1.Cells(col::Altitude, 301)) + 0.012L, 5);
+    c.cb1.checked = true;
+    c.Calcula();
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    const QString caminho = pasta->filePath(QStringLiteral("nivelamento_longo.pdf"));
+    GravaPdf(janela.r1, caminho);
+    guardaAmostra(caminho);
+
+    const MedidorQt medidor;
+    const int esperadas = RelatorioPaginado(janela.r1, medidor).NumeroPaginas();
+    QVERIFY(esperadas > 4);
+    const QStringList paginas = textoDoPdf(caminho);
+    QCOMPARE(paginas.size(), esperadas);
+    int mira = 1;
+    for (int i = 0; i < paginas.size(); ++i) {
+        QVERIFY(paginas[i].contains(QStringLiteral("Página %1 de %2").arg(i + 1).arg(esperadas)));
+        QVERIFY(paginas[i].contains(QStringLiteral("RELATÓRIO DE NIVELAMENTO")));
+        QVERIFY(paginas[i].contains(QStringLiteral("QUELVAR")));
+        // The point names go on from page to page, none left out.
+        static const QRegularExpression ponto(QStringLiteral("^\\s*P(\\d+)\\s"), QRegularExpression::MultilineOption);
+        for (auto m = ponto.globalMatch(paginas[i]); m.hasNext();) {
+            const int n = m.next().captured(1).toInt();
+            QVERIFY2(n == mira || n == mira + 1, qPrintable(QStringLiteral("P%1 after P%2").arg(n).arg(mira)));
+            mira = n;
+        }
+    }
+    QCOMPARE(mira, 150);
+}
+
+void TestReportOutput::pdfEmPastaInexistente()
+{
+    Tform5 janela(livro->c);
+    PreparaRegistros(janela, livro->c);
+    const QString caminho = pasta->filePath(QStringLiteral("falta/relatorio.pdf"));
+    try {
+        GravaPdf(janela.r1, caminho);
+        QFAIL("a PDF was written into a missing folder");
+    } catch (const ErroEntradaSaida &e) {
+        QVERIFY2(e.mensagem().contains(caminho), qPrintable(e.mensagem()));
+    }
+}
+
+void TestReportOutput::visualizacaoAbreEFecha_data()
+{
+    QTest::addColumn<bool>("secoes");
+    QTest::addColumn<bool>("maximizada");
+    // Only the cross-sections layout names the handler that maximises.
+    QTest::newRow("nivelamento") << false << false;
+    QTest::newRow("secoes") << true << true;
+}
+
+void TestReportOutput::visualizacaoAbreEFecha()
+{
+    QFETCH(bool, secoes);
+    QFETCH(bool, maximizada);
+    TCaderneta &c = livro->c;
+    std::unique_ptr<JanelaRelatorio> janela;
+    if (secoes) {
+        PreencheSecoes(c);
+        janela = std::make_unique<TForm8>(c);
+    } else {
+        PreencheLongo(c, 120);
+        janela = std::make_unique<Tform5>(c);
+    }
+    PreparaRegistros(*janela, c);
+    const MedidorQt medidor;
+    const int paginas = RelatorioPaginado(janela->r1, medidor).NumeroPaginas();
+
+    int aberturas = 0;
+    bool previa = false;
+    bool visivel = false;
+    Qt::WindowStates estado;
+    int paginasVistas = -1;
+    DefineExibicaoModal([&](QDialog &dialogo) {
+        ++aberturas;
+        previa = qobject_cast<QPrintPreviewDialog *>(&dialogo) != nullptr;
+        QTimer::singleShot(0, &dialogo, [&] {
+            visivel = dialogo.isVisible();
+            estado = dialogo.windowState();
+            if (auto *paginasPrevia = dialogo.findChild<QPrintPreviewWidget *>())
+                paginasVistas = paginasPrevia->pageCount();
+            dialogo.reject();
+        });
+        return dialogo.exec();
+    });
+    janela->r1.DeviceType = QStringLiteral("Screen");
+    janela->r1.Print();
+    QCOMPARE(aberturas, 1);
+    QVERIFY(previa);
+    QVERIFY(visivel);
+    QCOMPARE(bool(estado & Qt::WindowMaximized), maximizada);
+    QCOMPARE(paginasVistas, paginas);
+}
+
+void TestReportOutput::impressoraRecebeAsPaginasEscolhidas()
+{
+    TCaderneta &c = livro->c;
+    PreencheLongo(c, 200);
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    const QString caminho = pasta->filePath(QStringLiteral("impresso.pdf"));
+    bool arquivoOferecido = false;
+    DefineExibicaoModal([&](QDialog &dialogo) {
+        auto *impressao = qobject_cast<QPrintDialog *>(&dialogo);
+        if (!impressao)
+            return int(QDialog::Rejected);
+        arquivoOferecido = impressao->testOption(QAbstractPrintDialog::PrintToFile);
+        // The user prints page 2 alone into a file.
+        impressao->printer()->setOutputFileName(caminho);
+        impressao->printer()->setPrintRange(QPrinter::PageRange);
+        impressao->printer()->setFromTo(2, 2);
+        return int(QDialog::Accepted);
+    });
+    janela.r1.DeviceType = QStringLiteral("Printer");
+    janela.r1.Print();
+    QVERIFY(arquivoOferecido);
+    const QStringList paginas = textoDoPdf(caminho);
+    QCOMPARE(paginas.size(), 1);
+    QVERIFY(paginas[0].contains(QStringLiteral("Página 2 de")));
+}
+
+void TestReportOutput::impressaoCanceladaNaoImprime()
+{
+    Tform5 janela(livro->c);
+    PreparaRegistros(janela, livro->c);
+    const QString caminho = pasta->filePath(QStringLiteral("cancelado.pdf"));
+    int aberturas = 0;
+    DefineExibicaoModal([&](QDialog &dialogo) {
+        ++aberturas;
+        if (auto *impressao = qobject_cast<QPrintDialog *>(&dialogo))
+            impressao->printer()->setOutputFileName(caminho);
+        return int(QDialog::Rejected);
+    });
+    janela.r1.DeviceType = QStringLiteral("Printer");
+    janela.r1.Print();
+    QCOMPARE(aberturas, 1);
+    QVERIFY(!QFile::exists(caminho));
+}
+
+void TestReportOutput::dispositivoDesconhecido()
+{
+    Tform5 janela(livro->c);
+    janela.r1.DeviceType = QStringLiteral("Archive");
+    QVERIFY_THROWS_EXCEPTION(Erro, janela.r1.Print());
+}
+
+QTEST_MAIN(TestReportOutput)
+#include "tst_report_output.moc"
