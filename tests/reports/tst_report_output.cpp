@@ -87,6 +87,7 @@ void TestReportOutput::guardaAmostra(const QString &caminho)
     const QString destino = qEnvironmentVariable("NIV_REPORT_PDFS");
     if (destino.isEmpty())
         return;
+    QVERIFY(QDir().mkpath(destino));
     const QString copia = QDir(destino).filePath(QFileInfo(caminho).fileName());
     QFile::remove(copia);
     QVERIFY(QFile::copy(caminho, copia));
