@@ -323,6 +323,19 @@ QString TextoFixo(long double valor, int decimais)
     return escreveFixo(d, decimais);
 }
 
+bool CentesimosDeMilimetro(const QString &texto, qint64 &centesimos)
+{
+    long double valor = 0;
+    if (!TentaLerNumero(texto, valor) || !std::isfinite(valor))
+        return false;
+    // The digits of the five-decimal text, without its point, are the count.
+    QString fixo = TextoFixo(valor, 5);
+    fixo.remove(u'.');
+    bool ok = false;
+    centesimos = fixo.toLongLong(&ok);
+    return ok;
+}
+
 QString TextoFixoDoGeral(long double valor, int decimais)
 {
     if (!std::isfinite(valor))

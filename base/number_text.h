@@ -19,6 +19,12 @@ bool TentaLerNumero(const QString &texto, long double &valor);
 // significant digits, an exact half away from zero, never "-0".
 QString TextoFixo(long double valor, int decimais);
 
+// A reading as a whole count of hundredths of a millimetre (0.00001 m),
+// rounded to five decimals as TextoFixo writes it, so that comparisons of
+// readings are exact in decimal. False when the text is not a number or the
+// count does not fit in 64 bits.
+bool CentesimosDeMilimetro(const QString &texto, qint64 &centesimos);
+
 // TextoFixo of the number that TextoGeral writes, without the text in
 // between. Throws ErroConversao for an infinite or undefined value, as reading
 // that text back would.

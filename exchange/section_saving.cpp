@@ -1,5 +1,6 @@
 #include "exchange/section_saving.h"
 
+#include "exchange/file_commands.h"
 #include "exchange/niv_file.h"
 #include "fieldbook/field_book.h"
 
@@ -8,7 +9,10 @@ namespace niv {
 void OrdenaSecoes(TCaderneta &c)
 {
     c.OrdenaBlocosEstacas();
-    GravaArquivo(c);
+    // A new book has no file of its own yet: writing it under the default
+    // name would create, or replace, a file the user never chose.
+    if (!LivroNovo(c))
+        GravaArquivo(c);
 }
 
 void AtualizaSecoes(TCaderneta &c)

@@ -7,7 +7,8 @@ namespace niv {
 
 class TCaderneta;
 
-// Puts the stored sections in station order and writes the book.
+// Puts the stored sections in station order and writes the book to its
+// file; a new book, which has none yet, stays in memory.
 void OrdenaSecoes(TCaderneta &caderneta);
 // Stores the current section, lists the stations, then OrdenaSecoes.
 void AtualizaSecoes(TCaderneta &caderneta);

@@ -80,6 +80,14 @@ void TCaderneta::MoveCursor(Grade &grade, int coluna, int linha)
     grade.SetCursor(coluna, linha);
 }
 
+void TCaderneta::AssentaCelula(Grade &grade)
+{
+    if (&grade == &sg1)
+        sg1selectcell(grade.Col(), grade.Row());
+    else if (&grade == &sg2)
+        sg2selectcell(grade.Col(), grade.Row());
+}
+
 void TCaderneta::NovoNivelamento()
 {
     // 1

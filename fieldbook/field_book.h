@@ -107,6 +107,10 @@ public:
     void MoveCursor(Grade &grade, int coluna, int linha);
     void SetCol(Grade &grade, int coluna) { MoveCursor(grade, coluna, grade.Row()); }
     void SetRow(Grade &grade, int linha) { MoveCursor(grade, grade.Col(), linha); }
+    // The cell-leave rules on the current cell, the cursor staying on it: a
+    // cell typed and not yet left is settled so before another control of
+    // the window takes the focus. When they raise, the cell stays as typed.
+    void AssentaCelula(Grade &grade);
 
     // ---- Document and layout ----------------------------------------------
     void NovoNivelamento();
@@ -180,11 +184,12 @@ public:
 
     // ---- Row, selection and clipboard commands ----------------------------
     // Popup opening: enables the row commands only for a single-row selection
-    // in editing mode, and then brings the cursor to the data cell under the
-    // last mouse position (row first, then column, each move running the
-    // cell-leave rules).
-    void pm1popup();
-    void pm2popup();
+    // in editing mode, and then, for a popup opened with the mouse, brings
+    // the cursor to the data cell under the last mouse position (row first,
+    // then column, each move running the cell-leave rules). A popup opened
+    // from the keyboard acts on the current cell, wherever the mouse was.
+    void pm1popup(bool doTeclado = false);
+    void pm2popup(bool doTeclado = false);
     // The last mouse position over each grid, in the grid's own coordinates.
     void sg1mousemove(int x, int y);
     void sg2mousemove(int x, int y);

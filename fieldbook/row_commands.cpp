@@ -27,7 +27,8 @@ bool celulaDeDados(const Grade &grade, const QPoint &celula)
            && celula.y() < grade.RowCount();
 }
 
-void abrePopup(TCaderneta &c, Grade &grade, ItemMenu &apagar, ItemMenu &inserir, int x, int y)
+void abrePopup(TCaderneta &c, Grade &grade, ItemMenu &apagar, ItemMenu &inserir, int x, int y,
+               bool doTeclado)
 {
     const Retangulo selecao = grade.Selection();
     // The row commands act on one row: with several rows chosen they would
@@ -39,6 +40,10 @@ void abrePopup(TCaderneta &c, Grade &grade, ItemMenu &apagar, ItemMenu &inserir,
     }
     apagar.enabled = true;
     inserir.enabled = true;
+    // From the keyboard the user means the cell being edited; the mouse may
+    // have been left anywhere.
+    if (doTeclado)
+        return;
     // A right press does not move the cursor, so the popup brings it to the
     // clicked cell: the commands then act on the row under the mouse.
     const QPoint celula = c.vista().CelulaEm(nomeDa(c, grade), x, y);
@@ -84,14 +89,14 @@ void insereLinha(TCaderneta &c, Grade &grade, void (TCaderneta::*limpa)(int))
 
 } // namespace
 
-void TCaderneta::pm1popup()
+void TCaderneta::pm1popup(bool doTeclado)
 {
-    abrePopup(*this, sg1, ap1, il1, MouseX1, MouseY1);
+    abrePopup(*this, sg1, ap1, il1, MouseX1, MouseY1, doTeclado);
 }
 
-void TCaderneta::pm2popup()
+void TCaderneta::pm2popup(bool doTeclado)
 {
-    abrePopup(*this, sg2, menuitem1, menuitem2, MouseX2, MouseY2);
+    abrePopup(*this, sg2, menuitem1, menuitem2, MouseX2, MouseY2, doTeclado);
 }
 
 void TCaderneta::sg1mousemove(int x, int y)

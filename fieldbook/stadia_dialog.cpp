@@ -88,16 +88,25 @@ void Testadia::fiExit()
         return;
     fi.text = FormataLeitura(fi.text);
 
-    long double superior = 0, medio = 0, inferior = 0;
-    if (!TentaLerNumero(fs.text, superior) || !TentaLerNumero(fm.text, medio)
-        || !TentaLerNumero(fi.text, inferior)) {
+    // The threads in hundredths of a millimetre, so that a middle thread
+    // exactly one millimetre off passes whatever binary fractions the
+    // decimals would make.
+    qint64 superior = 0, medio = 0, inferior = 0;
+    if (!CentesimosDeMilimetro(fs.text, superior) || !CentesimosDeMilimetro(fm.text, medio)
+        || !CentesimosDeMilimetro(fi.text, inferior)) {
         // A missing thread cannot agree.
         superior = 0;
         medio = 0;
-        inferior = 1;
+        inferior = 100000;
     }
-    // The middle thread may be off the mean of the outer ones by a millimetre.
-    if (std::fabs((superior + inferior) / 2 - medio) <= 0.001L) {
+    // The middle thread may be off the mean of the outer ones by a
+    // millimetre: twice that against the sum, which keeps a half hundredth
+    // of the mean whole. Extended precision holds these sums exactly for
+    // any reading a staff can show, and cannot overflow on absurd ones.
+    const long double desvio =
+        std::fabs(static_cast<long double>(superior) + static_cast<long double>(inferior)
+                  - 2.0L * static_cast<long double>(medio));
+    if (desvio <= 200) {
         ModalResult = reConfirmado;
         return;
     }

@@ -39,6 +39,20 @@ bool saidaTemporaria(Qt::FocusReason motivo)
            || motivo == Qt::MenuBarFocusReason;
 }
 
+bool entradaDoUsuario(QEvent::Type tipo)
+{
+    switch (tipo) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 Tnivelquelvar::Tnivelquelvar(QWidget *parent)
@@ -130,22 +144,49 @@ bool Tnivelquelvar::Executa(const std::function<void()> &evento)
     return ok;
 }
 
-void Tnivelquelvar::saidaDeControle(QWidget *controle, const std::function<void()> &rotina)
+bool Tnivelquelvar::saidaDeControle(QWidget *controle, const std::function<void()> &rotina)
 {
-    if (m_devolvendoFoco)
-        return;
+    if (m_devolvendoFoco || m_saidaRecusada)
+        return false;
     m_vista.adiaFoco = true;
     const bool ok = Executa(rotina);
     m_vista.adiaFoco = false;
     if (!ok) {
         // A refused exit keeps the control: the focus goes back to it, and
-        // the control that had just received it runs no exit of its own.
+        // the control that had just received it runs no exit of its own,
+        // nor acts on the click or keys that brought the focus there.
+        m_saidaRecusada = controle;
         QTimer::singleShot(0, controle, [this, controle] {
             m_devolvendoFoco = true;
             controle->setFocus(Qt::OtherFocusReason);
             m_devolvendoFoco = false;
+            m_saidaRecusada = nullptr;
         });
     }
+    return ok;
+}
+
+VisaoGrade *Tnivelquelvar::gradeDe(QObject *objeto) const
+{
+    auto *w = qobject_cast<QWidget *>(objeto);
+    for (VisaoGrade *g : {m_sg1, m_sg2})
+        if (w && g && (w == g || g->isAncestorOf(w)))
+            return g;
+    return nullptr;
+}
+
+void Tnivelquelvar::saidaDeGrade(VisaoGrade *grade)
+{
+    // The focus has already gone to its new control; the grid and its cell
+    // editor passing it between themselves is no exit, nor is the focus
+    // moving while the window shows a new state (a grid hidden or disabled).
+    QWidget *novo = QApplication::focusWidget();
+    if (m_sincronizando || !novo || novo->window() != this || gradeDe(novo) == grade
+        || !grade->CelulaPendente())
+        return;
+    // What was typed in the cell is settled as leaving the cell would.
+    if (saidaDeControle(grade, [this, grade] { m_caderneta->AssentaCelula(grade->grade()); }))
+        grade->MarcaAssentada();
 }
 
 void Tnivelquelvar::ligaControles()
@@ -259,12 +300,12 @@ void Tnivelquelvar::ligaGrade(VisaoGrade *visao, Grade &grade, QMenu *popup)
         else
             c.sg2mousedown(botoes, teclas, duplo);
     };
-    visao->menuContexto = [this, popup, nivelamento](const QPoint &posicao) {
-        if (!Executa([this, nivelamento] {
+    visao->menuContexto = [this, popup, nivelamento](const QPoint &posicao, bool doTeclado) {
+        if (!Executa([this, nivelamento, doTeclado] {
                 if (nivelamento)
-                    m_caderneta->pm1popup();
+                    m_caderneta->pm1popup(doTeclado);
                 else
-                    m_caderneta->pm2popup();
+                    m_caderneta->pm2popup(doTeclado);
             }))
             return;
         popup->exec(posicao);
@@ -284,6 +325,20 @@ QString Tnivelquelvar::nomeDoControle(QWidget *w) const
 
 bool Tnivelquelvar::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (m_saidaRecusada && entradaDoUsuario(evento->type())) {
+        // The focus is on its way back to a control whose exit was refused:
+        // the other controls of the window take no clicks or keys meanwhile.
+        auto *w = qobject_cast<QWidget *>(objeto);
+        if (w && w->window() == this && w != m_saidaRecusada && !m_saidaRecusada->isAncestorOf(w))
+            return true;
+    }
+    if (evento->type() == QEvent::FocusOut && !m_devolvendoFoco
+        && !saidaTemporaria(static_cast<QFocusEvent *>(evento)->reason())) {
+        if (VisaoGrade *grade = gradeDe(objeto)) {
+            saidaDeGrade(grade);
+            return false;
+        }
+    }
     if (evento->type() == QEvent::KeyPress) {
         const auto *tecla = static_cast<QKeyEvent *>(evento);
         if (tecla->key() == Qt::Key_F1 && (tecla->modifiers() & ~Qt::KeypadModifier) == 0
@@ -303,7 +358,8 @@ bool Tnivelquelvar::eventFilter(QObject *objeto, QEvent *evento)
         return false;
     }
     if (objeto == m_lista && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)
-        && !saidaTemporaria(static_cast<QFocusEvent *>(evento)->reason()) && !m_devolvendoFoco) {
+        && !saidaTemporaria(static_cast<QFocusEvent *>(evento)->reason()) && !m_devolvendoFoco
+        && !m_saidaRecusada) {
         if (evento->type() == QEvent::FocusIn)
             Executa([this] { m_caderneta->listaenter(); });
         else

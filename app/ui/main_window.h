@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -89,7 +90,13 @@ private:
     void ligaMenus();
     bool teclaDeControle(QWidget *controle, QKeyEvent *evento);
     bool pedeAjuda(QObject *objeto);
-    void saidaDeControle(QWidget *controle, const std::function<void()> &rotina);
+    // Runs a control's exit as the focus leaves it; false when it was
+    // refused, and the focus then goes back to the control.
+    bool saidaDeControle(QWidget *controle, const std::function<void()> &rotina);
+    // The grid (sg1 or sg2) that holds a widget, if any.
+    VisaoGrade *gradeDe(QObject *objeto) const;
+    // A grid lost the focus to another control of the window.
+    void saidaDeGrade(VisaoGrade *grade);
     QString nomeDoControle(QWidget *w) const;
     QAction *acao(QMenu *menu, const char *nome, const QString &texto);
 
@@ -100,6 +107,8 @@ private:
     bool m_mostrada = false;
     bool m_sincronizando = false;
     bool m_devolvendoFoco = false;
+    // The control whose exit was refused, until the focus is back on it.
+    QPointer<QWidget> m_saidaRecusada;
 
     QGroupBox *m_groupbox1 = nullptr;
     QGroupBox *m_groupbox2 = nullptr;

@@ -178,6 +178,9 @@ void Tnivelquelvar::criaPainelSuperior(QWidget *centro)
     m_lista = cria<CaixaEstacoes>(m_groupbox3, "lista");
     m_lista->setEditable(true);
     m_lista->setInsertPolicy(QComboBox::NoInsert);
+    // The box's text is the station typed: completing "1" to a listed "10"
+    // would open another station's section.
+    m_lista->setCompleter(nullptr);
     m_lista->setMinimumWidth(112);
     m_label[5] = cria<QLabel>(m_groupbox3, "label5");
     m_label[5]->setText(QStringLiteral("Altitude no Eixo:"));

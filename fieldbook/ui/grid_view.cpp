@@ -108,6 +108,21 @@ QPoint VisaoGrade::CelulaEm(const QPoint &posicao) const
     return QPoint(coluna, linha);
 }
 
+bool VisaoGrade::CelulaPendente() const
+{
+    // Typed into the editor and still what the cell holds: a cell the book
+    // has since moved from, or written itself, is not the user's to settle.
+    const Grade &g = grade();
+    return editorAberto() && m_editor->isVisible() && g.Col() == m_colunaEditor
+           && g.Row() == m_linhaEditor && m_editor->text() == g.Cells(g.Col(), g.Row())
+           && m_editor->text() != m_textoAssentado;
+}
+
+void VisaoGrade::MarcaAssentada()
+{
+    m_textoAssentado = grade().Cells(grade().Col(), grade().Row());
+}
+
 QPoint VisaoGrade::posicaoNaGrade(const QWidget *origem, const QPoint &posicao) const
 {
     return origem->mapTo(this, posicao);
@@ -179,9 +194,12 @@ void VisaoGrade::Sincroniza()
         const QString texto = g.Cells(coluna, linha);
         if (moveu) {
             m_textoAoEntrar = texto;
+            m_textoAssentado = texto;
             m_editor->setText(texto);
             m_editor->selectAll();
         } else if (m_editor->text() != texto) {
+            // The book itself wrote the cell: nothing typed is pending.
+            m_textoAssentado = texto;
             m_editor->setText(texto);
             m_editor->selectAll();
         }
@@ -274,6 +292,12 @@ bool VisaoGrade::eventFilter(QObject *objeto, QEvent *evento)
             tecla->accept();
             return true;
         }
+        if (evento->type() == QEvent::ContextMenu) {
+            // The cell editor is part of the grid: it opens the grid's
+            // popup, not a menu of its own text.
+            pedeMenu(static_cast<QContextMenuEvent *>(evento), m_editor);
+            return true;
+        }
         if (evento->type() == QEvent::ShortcutOverride) {
             // The grid's own shortcuts (copy and paste of rows) win over the
             // editor's copy and paste of its text.
@@ -319,8 +343,8 @@ bool VisaoGrade::eventFilter(QObject *objeto, QEvent *evento)
             const QPoint p = posicaoNaGrade(origem, mouse->position().toPoint());
             const bool duplo = evento->type() == QEvent::MouseButtonDblClick;
             executa([&] { mousePressionado(p, mouse->buttons(), mouse->modifiers(), duplo); });
-        } else if (evento->type() == QEvent::ContextMenu && menuContexto) {
-            menuContexto(static_cast<QContextMenuEvent *>(evento)->globalPos());
+        } else if (evento->type() == QEvent::ContextMenu) {
+            pedeMenu(static_cast<QContextMenuEvent *>(evento), origem);
             return true;
         }
     }
@@ -344,6 +368,11 @@ bool VisaoGrade::processaTecla(QKeyEvent *evento, bool noEditor)
     if (tecla != 0 && teclaPressionada) {
         if (!executa([&] { teclaPressionada(tecla); }) || tecla == 0)
             return true;
+    }
+    // Shift+F10 asks for the popup as the menu key does.
+    if (evento->key() == Qt::Key_F10 && evento->modifiers() == Qt::ShiftModifier) {
+        abreMenuDoTeclado();
+        return true;
     }
     const bool tratada = tecla != 0 && navega(tecla, evento->modifiers(), noEditor);
 
@@ -556,9 +585,32 @@ void VisaoGrade::mouseReleaseEvent(QMouseEvent *evento)
 
 void VisaoGrade::contextMenuEvent(QContextMenuEvent *evento)
 {
-    if (menuContexto)
-        menuContexto(evento->globalPos());
+    pedeMenu(evento, viewport());
     evento->accept();
+}
+
+void VisaoGrade::pedeMenu(const QContextMenuEvent *evento, const QWidget *origem)
+{
+    if (evento->reason() == QContextMenuEvent::Keyboard) {
+        abreMenuDoTeclado();
+        return;
+    }
+    if (!menuContexto)
+        return;
+    // A right-click: the popup follows the mouse, also over the cell editor.
+    if (mouseMovido)
+        mouseMovido(posicaoNaGrade(origem, evento->pos()));
+    menuContexto(evento->globalPos(), false);
+}
+
+void VisaoGrade::abreMenuDoTeclado()
+{
+    if (!menuContexto)
+        return;
+    // At the current cell, where the user is typing.
+    const QModelIndex atual = m_modelo->Indice(grade().Col(), grade().Row());
+    const QPoint canto = atual.isValid() ? visualRect(atual).bottomLeft() : QPoint();
+    menuContexto(viewport()->mapToGlobal(canto), true);
 }
 
 } // namespace niv

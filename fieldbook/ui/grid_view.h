@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QContextMenuEvent;
 class QLineEdit;
 
 namespace niv {
@@ -63,7 +64,10 @@ public:
     std::function<void(const QPoint &posicao, Qt::MouseButtons botoes,
                        Qt::KeyboardModifiers modificadores, bool duplo)>
         mousePressionado;
-    std::function<void(const QPoint &posicaoGlobal)> menuContexto;
+    // The popup, at a point of the screen; `doTeclado` when asked for from
+    // the keyboard (the menu key, Shift+F10), which opens it at the current
+    // cell.
+    std::function<void(const QPoint &posicaoGlobal, bool doTeclado)> menuContexto;
 
     // Shows the field book's state: rows, cells, cursor, selection, editor.
     void Sincroniza();
@@ -73,6 +77,11 @@ public:
     QRect RetanguloCelula(int coluna, int linha) const;
     // The cell under a point of the grid's own coordinates; -1, -1 outside.
     QPoint CelulaEm(const QPoint &posicao) const;
+    // Whether the current cell holds text typed since the field book last
+    // settled it (the cursor came to it, or the book wrote it).
+    bool CelulaPendente() const;
+    // The field book has settled the current cell as it now reads.
+    void MarcaAssentada();
 
 protected:
     bool event(QEvent *evento) override;
@@ -90,6 +99,8 @@ protected:
 
 private:
     bool executa(const std::function<void()> &evento);
+    void pedeMenu(const QContextMenuEvent *evento, const QWidget *origem);
+    void abreMenuDoTeclado();
     void pedeMovimento(int coluna, int linha);
     bool processaTecla(QKeyEvent *evento, bool noEditor);
     bool navega(int tecla, Qt::KeyboardModifiers modificadores, bool noEditor);
@@ -105,6 +116,7 @@ private:
     int m_colunaEditor = -1;
     int m_linhaEditor = -1;
     QString m_textoAoEntrar;
+    QString m_textoAssentado;
     bool m_sincronizando = false;
     bool m_arrastando = false;
     quint64 m_versaoVista = ~quint64(0);

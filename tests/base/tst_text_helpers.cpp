@@ -26,6 +26,8 @@ private slots:
     void leNumero();
     void textoFixo_data();
     void textoFixo();
+    void centesimosDeMilimetro_data();
+    void centesimosDeMilimetro();
     void textoGeral_data();
     void textoGeral();
     void estacaParaProgressiva_data();
@@ -159,6 +161,32 @@ void TestTextHelpers::textoFixo()
     QFETCH(int, decimais);
     QFETCH(QString, esperado);
     QCOMPARE(TextoFixo(LeNumero(numero), decimais), esperado);
+}
+
+void TestTextHelpers::centesimosDeMilimetro_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("numero");
+    QTest::addColumn<qint64>("esperado");
+    QTest::newRow("five decimals") << "1.24900" << true << qint64(124900);
+    QTest::newRow("fewer decimals") << " 1.5 " << true << qint64(150000);
+    QTest::newRow("rounded as written") << "1.234565" << true << qint64(123457);
+    QTest::newRow("negative") << "-0.00250" << true << qint64(-250);
+    QTest::newRow("tiny negative is zero") << "-0.000004" << true << qint64(0);
+    QTest::newRow("not a number") << "1,5" << false << qint64(0);
+    QTest::newRow("empty") << "" << false << qint64(0);
+    QTest::newRow("beyond 64 bits") << "1E20" << false << qint64(0);
+}
+
+void TestTextHelpers::centesimosDeMilimetro()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, numero);
+    QFETCH(qint64, esperado);
+    qint64 centesimos = -1;
+    QCOMPARE(CentesimosDeMilimetro(texto, centesimos), numero);
+    if (numero)
+        QCOMPARE(centesimos, esperado);
 }
 
 void TestTextHelpers::textoGeral_data()

@@ -41,6 +41,7 @@ private slots:
     void salvarComoFalhaMantemArquivoENome();
     void salvarSecoes();
     void salvarComoSecoesRegravaOAntigo();
+    void perguntaEmSecoesDeLivroNovo();
     void pastaDoUltimoArquivo();
     void mensagem();
     void abrir();
@@ -329,19 +330,26 @@ void TestFileCommands::salvarSecoes()
     CriaEstacas(*c, {"20", "10", "15"});
     const QList<Grade::Linha> secao = LinhasSecao(*c);
 
-    // A cancelled dialog: the store-sort step has written the new book
-    // under its default name already; editing goes on where it was.
+    // A book of the user's own that happens to carry the new-book name in
+    // the current folder.
+    const QString alheio = livroEmDisco(QStringLiteral("semnome.niv"), QStringLiteral("alheio"));
+    const QByteArray bytesAlheios = LeBytesArquivo(alheio);
+
+    // A cancelled dialog: the new book is stored and sorted in memory
+    // only, nothing is written; editing goes on where it was.
     plataforma->arquivosSalvar = {std::nullopt};
     c->Salvo = false;
     fechar1click(*c);
     QVERIFY(!c->Salvo);
-    QVERIFY(QFileInfo::exists(caminho(QStringLiteral("semnome.niv"))));
+    QCOMPARE(LeBytesArquivo(alheio), bytesAlheios);
+    QCOMPARE(QDir(plataforma->pasta).entryList(QDir::Files), QStringList{"semnome.niv"});
     QCOMPARE(LinhasSecao(*c), secao);
     QCOMPARE(Blocos(c->sg1), (QStringList{"10", "20"}));
 
     plataforma->arquivosSalvar = {caminho(QStringLiteral("secoes.niv"))};
     fechar1click(*c);
     QVERIFY(c->Salvo);
+    QCOMPARE(LeBytesArquivo(alheio), bytesAlheios);
     QCOMPARE(c->EstacaAtual, QStringLiteral("15"));
     QCOMPARE(LinhasSecao(*c), secao);
     QCOMPARE(Blocos(c->sg1), (QStringList{"10", "20"}));
@@ -366,6 +374,27 @@ void TestFileCommands::salvarComoSecoesRegravaOAntigo()
         QCOMPARE(LeArquivoTexto(caminho(arquivo)).filter(QStringLiteral("ESTACA")).size(), 2);
     QCOMPARE(c->EstacaAtual, QStringLiteral("2"));
     QCOMPARE(c->sg2.Cells(col::PontoDesc, 1), QStringLiteral("2-0"));
+}
+
+// Yes to the question on a new cross-section book: the book is written
+// only where the user chooses, never under the new-book name.
+void TestFileCommands::perguntaEmSecoesDeLivroNovo()
+{
+    c->SetItemIndex(SecoesTransversais);
+    CriaEstacas(*c, {"2", "1"});
+    c->Salvo = false;
+    plataforma->respostas = {Resposta::Sim};
+    plataforma->arquivosSalvar = {std::nullopt};
+    QVERIFY(!formclose(*c));
+    QVERIFY(QDir(plataforma->pasta).isEmpty());
+    QVERIFY(!c->Salvo);
+
+    plataforma->respostas = {Resposta::Sim};
+    plataforma->arquivosSalvar = {caminho(QStringLiteral("escolhido.niv"))};
+    QVERIFY(formclose(*c));
+    QCOMPARE(QDir(plataforma->pasta).entryList(QDir::Files), QStringList{"escolhido.niv"});
+    QCOMPARE(LeArquivoTexto(caminho(QStringLiteral("escolhido.niv"))).filter(QStringLiteral("ESTACA")).size(), 2);
+    QVERIFY(c->Salvo);
 }
 
 void TestFileCommands::pastaDoUltimoArquivo()

@@ -19,7 +19,7 @@ struct Gemeos
     Grade TCaderneta::*grade;
     ItemMenu TCaderneta::*itemApagar;
     ItemMenu TCaderneta::*itemInserir;
-    void (TCaderneta::*popup)();
+    void (TCaderneta::*popup)(bool doTeclado);
     void (TCaderneta::*mousemove)(int, int);
     void (TCaderneta::*mousedown)(Qt::MouseButtons, Qt::KeyboardModifiers, bool);
     void (TCaderneta::*apagar)();
@@ -225,13 +225,18 @@ void TestRowCommands::popupSemCelulaDeDadosNaoMove_data()
     QTest::addColumn<int>("grade");
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
-    QTest::newRow("sg1 header row") << 0 << xDe(3) << yDe(0);
-    QTest::newRow("sg1 row-kind column") << 0 << xDe(0) << yDe(4);
-    QTest::newRow("sg1 outside the cells") << 0 << -5 << -5;
-    QTest::newRow("sg1 below the last row") << 0 << xDe(2) << yDe(9);
-    QTest::newRow("sg1 beyond the shown columns") << 0 << xDe(11) << yDe(4);
-    QTest::newRow("sg2 header row") << 1 << xDe(3) << yDe(0);
-    QTest::newRow("sg2 beyond the shown columns") << 1 << xDe(8) << yDe(4);
+    QTest::addColumn<bool>("doTeclado");
+    QTest::newRow("sg1 header row") << 0 << xDe(3) << yDe(0) << false;
+    QTest::newRow("sg1 row-kind column") << 0 << xDe(0) << yDe(4) << false;
+    QTest::newRow("sg1 outside the cells") << 0 << -5 << -5 << false;
+    QTest::newRow("sg1 below the last row") << 0 << xDe(2) << yDe(9) << false;
+    QTest::newRow("sg1 beyond the shown columns") << 0 << xDe(11) << yDe(4) << false;
+    QTest::newRow("sg2 header row") << 1 << xDe(3) << yDe(0) << false;
+    QTest::newRow("sg2 beyond the shown columns") << 1 << xDe(8) << yDe(4) << false;
+    // From the keyboard the popup stays on the current cell, wherever the
+    // mouse was left.
+    QTest::newRow("sg1 keyboard, mouse on a data cell") << 0 << xDe(2) << yDe(4) << true;
+    QTest::newRow("sg2 keyboard, mouse on a data cell") << 1 << xDe(2) << yDe(4) << true;
 }
 
 void TestRowCommands::popupSemCelulaDeDadosNaoMove()
@@ -239,6 +244,7 @@ void TestRowCommands::popupSemCelulaDeDadosNaoMove()
     QFETCH(int, grade);
     QFETCH(int, x);
     QFETCH(int, y);
+    QFETCH(bool, doTeclado);
     const Gemeos &g = gemeos[grade];
     Grade &gr = c.get()->*g.grade;
     marcadores(gr, 5);
@@ -248,7 +254,7 @@ void TestRowCommands::popupSemCelulaDeDadosNaoMove()
     const quint64 versao = gr.Versao();
 
     (c.get()->*g.mousemove)(x, y);
-    (c.get()->*g.popup)();
+    (c.get()->*g.popup)(doTeclado);
 
     QVERIFY((c.get()->*g.itemApagar).enabled);
     QVERIFY((c.get()->*g.itemInserir).enabled);

@@ -67,6 +67,17 @@ void TestStadiaDialog::testeDoFioMedio_data()
     QTest::newRow("0.9 mm abaixo") << "1.50000" << "1.24910" << "1.0" << true;
     QTest::newRow("1.1 mm acima") << "1.50000" << "1.25110" << "1.0" << false;
     QTest::newRow("2 mm acima") << "1.50000" << "1.25200" << "1.0" << false;
+    // One millimetre exactly passes, however the decimals fall in binary;
+    // a hundredth of a millimetre more does not.
+    QTest::newRow("1 mm acima") << "1.50000" << "1.25100" << "1.0" << true;
+    QTest::newRow("1 mm abaixo") << "1.50000" << "1.24900" << "1.0" << true;
+    QTest::newRow("1 mm da média 1.249") << "1.49800" << "1.25000" << "1.0" << true;
+    QTest::newRow("1 mm em leituras altas") << "3.87650" << "3.58725" << "3.3" << true;
+    QTest::newRow("1.01 mm acima") << "1.50000" << "1.25101" << "1.0" << false;
+    QTest::newRow("1.01 mm abaixo") << "1.50000" << "1.24899" << "1.0" << false;
+    // A mean that ends in half a hundredth of a millimetre.
+    QTest::newRow("0.995 mm da média ímpar") << "1.50001" << "1.25100" << "1.0" << true;
+    QTest::newRow("1.005 mm da média ímpar") << "1.50001" << "1.24900" << "1.0" << false;
     QTest::newRow("fios trocados") << "1.00000" << "1.25000" << "1.5" << true;
     QTest::newRow("superior vazio") << "" << "1.25000" << "1.0" << false;
     QTest::newRow("médio vazio") << "1.50000" << "" << "1.0" << false;

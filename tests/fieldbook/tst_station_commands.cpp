@@ -121,7 +121,8 @@ void TestStationCommands::apagadaSaiDoLivroOuVoltaComNovasLinhas()
     AtualizaSecoes(*c);
     QCOMPARE(Blocos(c->sg1), QStringList{"B"});
     QCOMPARE(c->lista.items, QStringList{"B"});
-    QVERIFY(QFileInfo::exists(arquivoNovo()));
+    // A new book is sorted in memory: nothing goes under its default name.
+    QVERIFY(!QFileInfo::exists(arquivoNovo()));
 
     // Rows typed into the emptied grid go under the deleted name, which
     // comes back.
@@ -235,11 +236,12 @@ void TestStationCommands::renomeadaFicaNoLugarAteReabrir()
     c->bt2click();
     QCOMPARE(c->lista.items, (QStringList{"0", "5", "20"}));
 
+    c->NomeArquivo = plataforma->pasta + QStringLiteral("/estacas.niv");
     AtualizaSecoes(*c);
     QCOMPARE(Blocos(c->sg1), (QStringList{"0", "5", "20"}));
     QCOMPARE(c->sg1.Cells(col::NomeMira, 7), QStringLiteral("10-0"));
 
-    c->od1.fileName = arquivoNovo();
+    c->od1.fileName = c->NomeArquivo;
     LeArquivo(*c);
     QCOMPARE(c->lista.items, (QStringList{"0", "20", "5"}));
 }
@@ -249,6 +251,7 @@ void TestStationCommands::ordenaPelaLista()
     CriaEstacas(*c, {"2", "10", "1"});
     const QList<Grade::Linha> secao1 = LinhasSecao(*c);
     const Grade::Linha cabecalhos = c->sg1.LinhaInteira(0);
+    c->NomeArquivo = plataforma->pasta + QStringLiteral("/estacas.niv");
     AtualizaSecoes(*c);
 
     // The new book's loose rows are gone; the blocks follow the list.
@@ -270,11 +273,11 @@ void TestStationCommands::ordenaPelaLista()
                      referencia.sg2.Cells(col::PontoDesc, r));
         }
     }
-    // The current section is still shown, and the book is written under the
-    // new book's name in the current folder.
+    // The current section is still shown, and the book is written to its
+    // file.
     QCOMPARE(LinhasSecao(*c), secao1);
     QStringList estacasNoArquivo;
-    for (const QString &linha : LeArquivoTexto(arquivoNovo()))
+    for (const QString &linha : LeArquivoTexto(c->NomeArquivo))
         if (linha.startsWith(QLatin1String("ESTACA ")))
             estacasNoArquivo.append(linha.mid(11, 15).trimmed());
     QCOMPARE(estacasNoArquivo, (QStringList{"1", "10", "2"}));
@@ -310,12 +313,13 @@ void TestStationCommands::ordenaCorrigeContagemEIgnoraEstacaSemBloco()
 void TestStationCommands::ordenaComContagemInvalidaNaoGrava()
 {
     CriaEstacas(*c, {"1", "2"});
+    c->NomeArquivo = plataforma->pasta + QStringLiteral("/estacas.niv");
     c->sg1.SetCells(col::MiraInterm, 3, QStringLiteral("4,0"));
     c->ListaEstacas();
     QVERIFY_THROWS_EXCEPTION(ErroConversao, OrdenaSecoes(*c));
     QCOMPARE(Blocos(c->sg1), QStringList{"1"});
     QCOMPARE(c->sg1.RowCount(), 3 + 5);
-    QVERIFY(!QFileInfo::exists(arquivoNovo()));
+    QVERIFY(!QFileInfo::exists(c->NomeArquivo));
 }
 
 void TestStationCommands::teclasDaCaixa_data()

@@ -43,6 +43,8 @@ private slots:
     void enterNosCamposDoCabecalho();
     void enterNaCaixaDeEstacasSegueParaOEixo();
     void popupLevaCursorEApagaLinha();
+    void popupDoTecladoFicaNaCelulaAtual_data();
+    void popupDoTecladoFicaNaCelulaAtual();
     void copiarComEditorAbertoCopiaLinhas();
     void shiftCliqueSelecionaLinhas();
 
@@ -368,6 +370,100 @@ void TestWindowKeys::popupLevaCursorEApagaLinha()
     QCOMPARE(c().sg1.Cells(2, 3), QStringLiteral("1.30000"));
     QCOMPARE(sg1()->modelo()->rowCount(), 3);
     QCOMPARE(editor()->text(), QStringLiteral("1.30000"));
+}
+
+void TestWindowKeys::popupDoTecladoFicaNaCelulaAtual_data()
+{
+    QTest::addColumn<bool>("secoes");
+    QTest::addColumn<bool>("shiftF10");
+    QTest::addColumn<int>("coluna");
+    QTest::newRow("sg1, menu key") << false << false << 1;
+    QTest::newRow("sg1, Shift+F10") << false << true << 1;
+    QTest::newRow("sg2, menu key") << true << false << 1;
+    QTest::newRow("sg2, Shift+F10") << true << true << 1;
+    // The distance column is read-only with three threads: the grid itself
+    // has the focus there, without a cell editor.
+    QTest::newRow("sg1, menu key, read-only cell") << false << false << 5;
+    QTest::newRow("sg1, Shift+F10, read-only cell") << false << true << 5;
+}
+
+// The popup opened from the keyboard, after a click elsewhere: it opens at
+// the current cell and Apagar Linha removes the current row, not the one
+// last under the mouse.
+void TestWindowKeys::popupDoTecladoFicaNaCelulaAtual()
+{
+    QFETCH(bool, secoes);
+    QFETCH(bool, shiftF10);
+    QFETCH(int, coluna);
+    const char *nome = secoes ? "sg2" : "sg1";
+    if (secoes) {
+        QTest::mouseClick(janela->findChild<QWidget *>(QStringLiteral("rg1item2")), Qt::LeftButton, {},
+                          QPoint(6, 6));
+        EscreveSecao(c(), {{"INÍCIO", "A", "", "", "", "", "", "100.00000"},
+                           {"RÉ", "A", "1.40000"},
+                           {"SEÇÃO", "B", "", "1.20000"},
+                           {"SEÇÃO", "C", "", "1.30000"},
+                           {"VANTE", "D", "", "", "1.10000"}});
+    } else {
+        EscreveLinhas(c(), {{"INÍCIO", "A", "", "", "", "", "0.00", "500.00000"},
+                            {"RÉ", "A", "1.40000"},
+                            {"VANTE", "B", "", "", "1.20000"},
+                            {"RÉ", "B", "1.30000"},
+                            {"VANTE", "C", "", "", "1.10000"}});
+    }
+    if (coluna == col::DistParcial)
+        tresFios();
+    janela->Sincroniza();
+    Grade &g = secoes ? c().sg2 : c().sg1;
+    VisaoGrade *v = janela->GradeVisual(QString::fromLatin1(nome));
+    QWidget *focado = coluna == col::DistParcial ? static_cast<QWidget *>(v) : v->editor();
+    // The mouse last clicked row 5; the keyboard then went up to row 3.
+    clicaCelula(nome, coluna, 5);
+    QTRY_COMPARE(QApplication::focusWidget(), focado);
+    QTest::keyClick(focado, Qt::Key_Up);
+    QTest::keyClick(focado, Qt::Key_Up);
+    QCOMPARE(QPoint(g.Col(), g.Row()), QPoint(coluna, 3));
+    const QString seguinte = g.Cells(1, 4);
+    const QString ultima = g.Cells(1, 5);
+
+    auto *popup = janela->findChild<QMenu *>(QString::fromLatin1(secoes ? "pm2" : "pm1"));
+    auto *apagar = janela->findChild<QAction *>(QString::fromLatin1(secoes ? "menuitem1" : "ap1"));
+    QPoint ondeAbriu;
+    bool aberto = false;
+    auto *temporizador = new QTimer(janela.get());
+    temporizador->setInterval(5);
+    connect(temporizador, &QTimer::timeout, janela.get(), [&, temporizador] {
+        if (!popup->isVisible())
+            return;
+        temporizador->stop();
+        temporizador->deleteLater();
+        aberto = true;
+        ondeAbriu = popup->pos();
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(apagar).center());
+        if (popup->isVisible())
+            popup->close();
+    });
+    temporizador->start();
+    if (shiftF10) {
+        QTest::keyClick(focado, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        // The menu key reaches the focused control as a context menu
+        // request from the keyboard, at the mouse pointer.
+        const QPoint ponteiro =
+            v->viewport()->mapToGlobal(v->visualRect(v->modelo()->Indice(coluna, 5)).center());
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, focado->mapFromGlobal(ponteiro), ponteiro);
+        QApplication::sendEvent(focado, &menu);
+    }
+    QVERIFY(aberto);
+    QTRY_VERIFY(!popup->isVisible());
+    reativaJanela();
+
+    QCOMPARE(g.RowCount(), 5);
+    QCOMPARE(QPoint(g.Col(), g.Row()), QPoint(coluna, 3));
+    QCOMPARE(g.Cells(1, 3), seguinte);
+    QCOMPARE(g.Cells(1, 4), ultima);
+    const QRect celula = v->visualRect(v->modelo()->Indice(coluna, 3));
+    QCOMPARE(ondeAbriu, v->viewport()->mapToGlobal(celula.bottomLeft()));
 }
 
 void TestWindowKeys::copiarComEditorAbertoCopiaLinhas()
