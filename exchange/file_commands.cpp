@@ -55,11 +55,10 @@ bool escolheArquivoAbrir(TCaderneta &c)
 // replacing a file.
 bool pedeNome(TCaderneta &c)
 {
-    if (LivroNovo(c))
-        return true;
-    if (!c.NomeSugerido || !QFileInfo::exists(CaminhoArquivo(c, c.NomeArquivo)))
+    if (TemArquivoProprio(c))
         return false;
-    c.sd1.fileName = c.NomeArquivo;
+    if (!LivroNovo(c))
+        c.sd1.fileName = c.NomeArquivo;
     return true;
 }
 
@@ -107,6 +106,13 @@ void salva(TCaderneta &c, bool sempreDialogo)
 bool LivroNovo(const TCaderneta &c)
 {
     return c.NomeArquivo == Traduz(QStringLiteral("semnome.niv"));
+}
+
+bool TemArquivoProprio(TCaderneta &c)
+{
+    if (LivroNovo(c))
+        return false;
+    return !c.NomeSugerido || !QFileInfo::exists(CaminhoArquivo(c, c.NomeArquivo));
 }
 
 bool PerguntaSalvar(TCaderneta &c)

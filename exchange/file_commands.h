@@ -13,6 +13,11 @@ class TCaderneta;
 // True while NomeArquivo is the name of a new book.
 bool LivroNovo(const TCaderneta &caderneta);
 
+// Whether the book has a file of its own that saving may write without
+// asking: not a new book, nor a name an import proposed for a file that
+// already exists (a book saved from an earlier import of the same stretch).
+bool TemArquivoProprio(TCaderneta &caderneta);
+
 // Asks to save unsaved changes; false when the user chose Cancel, or
 // cancelled the save dialog that Yes opened for a new book. A failed write
 // throws, which stops the command that asked as well.

@@ -9,9 +9,10 @@ namespace niv {
 void OrdenaSecoes(TCaderneta &c)
 {
     c.OrdenaBlocosEstacas();
-    // A new book has no file of its own yet: writing it under the default
-    // name would create, or replace, a file the user never chose.
-    if (!LivroNovo(c))
+    // A new book has no file of its own yet, and the name an import proposed
+    // may be a book saved before: writing there would create, or replace, a
+    // file the user never chose. Saving then asks for the name.
+    if (TemArquivoProprio(c))
         GravaArquivo(c);
 }
 

@@ -8,7 +8,8 @@ namespace niv {
 class TCaderneta;
 
 // Puts the stored sections in station order and writes the book to its
-// file; a new book, which has none yet, stays in memory.
+// file; a book without a file of its own (TemArquivoProprio) stays in
+// memory.
 void OrdenaSecoes(TCaderneta &caderneta);
 // Stores the current section, lists the stations, then OrdenaSecoes.
 void AtualizaSecoes(TCaderneta &caderneta);

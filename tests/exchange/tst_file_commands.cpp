@@ -4,6 +4,7 @@
 #include "base/text_file.h"
 #include "exchange/file_commands.h"
 #include "exchange/niv_file.h"
+#include "exchange/section_saving.h"
 #include "fieldbook/field_book.h"
 #include "support/book_builder.h"
 #include "support/scripted_platform.h"
@@ -42,6 +43,7 @@ private slots:
     void salvarSecoes();
     void salvarComoSecoesRegravaOAntigo();
     void perguntaEmSecoesDeLivroNovo();
+    void secoesComNomeDeImportacaoNaoSubstituem();
     void pastaDoUltimoArquivo();
     void mensagem();
     void abrir();
@@ -395,6 +397,38 @@ void TestFileCommands::perguntaEmSecoesDeLivroNovo()
     QCOMPARE(QDir(plataforma->pasta).entryList(QDir::Files), QStringList{"escolhido.niv"});
     QCOMPARE(LeArquivoTexto(caminho(QStringLiteral("escolhido.niv"))).filter(QStringLiteral("ESTACA")).size(), 2);
     QVERIFY(c->Salvo);
+}
+
+// A book named by an import, over a file saved from an earlier import of
+// the same stretch, then switched to cross-sections: the store-sort step
+// does not write over that file, and saving asks for the name.
+void TestFileCommands::secoesComNomeDeImportacaoNaoSubstituem()
+{
+    const QString anterior = livroEmDisco(QStringLiteral("campo_Trecho 1.niv"), QStringLiteral("editado"));
+    const QByteArray bytesAnteriores = LeBytesArquivo(anterior);
+    c->SetItemIndex(SecoesTransversais);
+    CriaEstacas(*c, {"1"});
+    c->NomeArquivo = anterior;
+    c->NomeSugerido = true;
+    c->Salvo = false;
+
+    AtualizaSecoes(*c);
+    QCOMPARE(LeBytesArquivo(anterior), bytesAnteriores);
+
+    plataforma->arquivosSalvar = {std::nullopt};
+    fechar1click(*c);
+    QCOMPARE(LeBytesArquivo(anterior), bytesAnteriores);
+    QVERIFY(!c->Salvo);
+
+    plataforma->respostas = {Resposta::Sim};
+    plataforma->arquivosSalvar = {std::nullopt};
+    QVERIFY(!formclose(*c));
+    QCOMPARE(LeBytesArquivo(anterior), bytesAnteriores);
+
+    // Where no such file exists the proposed name is the book's own.
+    c->NomeArquivo = caminho(QStringLiteral("campo_Trecho 2.niv"));
+    AtualizaSecoes(*c);
+    QVERIFY(QFileInfo::exists(c->NomeArquivo));
 }
 
 void TestFileCommands::pastaDoUltimoArquivo()
