@@ -3,6 +3,7 @@
 #include "base/suite_folder.h"
 #include "base/text_file.h"
 #include "fieldbook/field_book.h"
+#include "fieldbook/guarded_call.h"
 #include "fieldbook/platform.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ void GravaDiretorio(Plataforma &plataforma)
     // The folder as the system writes it, ending in its separator.
     QString pasta = QDir::toNativeSeparators(plataforma.PastaAtual());
     pasta += QDir::separator();
-    GravaArquivoTexto(arquivoDiretorio(), {pasta});
+    ExecutaEvento(plataforma, [&] { GravaArquivoTexto(arquivoDiretorio(), {pasta}); });
 }
 
 void LeDiretorio(TCaderneta &c)

@@ -6,11 +6,17 @@
 #include "exchange/niv_file.h"
 #include "fieldbook/field_book.h"
 #include "support/book_builder.h"
+#include "support/file_faults.h"
 #include "support/scripted_platform.h"
 #include "support/station_fixture.h"
 #include "support/test_environment.h"
 
+#include <QScopeGuard>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace niv;
 
@@ -39,9 +45,11 @@ private slots:
     void salvarLivroAbertoSemDialogo();
     void salvarComo();
     void salvarComoFalhaMantemArquivoENome();
+    void salvarEmDiscoCheio();
     void salvarSecoes();
     void salvarComoSecoesRegravaOAntigo();
     void pastaDoUltimoArquivo();
+    void ultimaPastaQueNaoSeGravaNaoDesfazOSalvar();
     void mensagem();
     void abrir();
     void formshowAbreLivroDaLinhaDeComando();
@@ -323,6 +331,34 @@ void TestFileCommands::salvarComoFalhaMantemArquivoENome()
     QCOMPARE(clienteNoArquivo(antigo), QStringLiteral("alterado"));
 }
 
+void TestFileCommands::salvarEmDiscoCheio()
+{
+    // A small book, which the system would keep in its buffer to the end.
+    const QString livro = livroEmDisco(QStringLiteral("livro.niv"), QStringLiteral("antes"));
+    c->od1.fileName = livro;
+    LeArquivo(*c);
+    const QByteArray antes = LeBytesArquivo(livro);
+    altera();
+    {
+        LimiteGravacao discoCheio(64);
+        if (!discoCheio.ativo())
+            QSKIP("the file size limit cannot be set here");
+        try {
+            fechar1click(*c);
+            QFAIL("Salvar on a full disk was reported as done");
+        } catch (const ErroEntradaSaida &e) {
+            QVERIFY2(e.mensagem().contains(QStringLiteral("File too large")), qPrintable(e.mensagem()));
+        }
+    }
+    QVERIFY(!c->Salvo);
+    QCOMPARE(LeBytesArquivo(livro), antes);
+    QCOMPARE(c->NomeArquivo, livro);
+    // With room again, Salvar writes the changes.
+    fechar1click(*c);
+    QVERIFY(c->Salvo);
+    QCOMPARE(clienteNoArquivo(livro), QStringLiteral("alterado"));
+}
+
 void TestFileCommands::salvarSecoes()
 {
     c->SetItemIndex(SecoesTransversais);
@@ -397,6 +433,41 @@ void TestFileCommands::pastaDoUltimoArquivo()
     plataforma->arquivosAbrir = {a};
     abrir1click(*c);
     QCOMPARE(LeArquivoTexto(dir), QStringList{QDir::toNativeSeparators(base) + QDir::separator()});
+}
+
+void TestFileCommands::ultimaPastaQueNaoSeGravaNaoDesfazOSalvar()
+{
+#ifdef Q_OS_UNIX
+    const QString livro = livroEmDisco(QStringLiteral("livro.niv"), QStringLiteral("antes"));
+    c->od1.fileName = livro;
+    LeArquivo(*c);
+    altera();
+    const QString dir = ambiente->arquivo(QStringLiteral("quelvar.dir"));
+    ambiente->escreve(QStringLiteral("quelvar.dir"), {QStringLiteral("/outra/")});
+    // The suite folder and the file are read-only for the user.
+    const QByteArray suite = QFile::encodeName(ambiente->pasta());
+    QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0444) == 0);
+    QVERIFY(::chmod(suite.constData(), 0555) == 0);
+    const auto devolve = qScopeGuard([&] {
+        ::chmod(suite.constData(), 0755);
+        ::chmod(QFile::encodeName(dir).constData(), 0644);
+    });
+    {
+        ComoUsuarioComum usuario;
+        if (!usuario.ativo())
+            QSKIP("the administrator's power over permissions cannot be put aside here");
+        fechar1click(*c);
+    }
+    // The book is saved; the folder not recorded is told on its own.
+    QVERIFY(c->Salvo);
+    QCOMPARE(clienteNoArquivo(livro), QStringLiteral("alterado"));
+    QCOMPARE(plataforma->errosAplicacao().size(), 1);
+    QVERIFY2(plataforma->errosAplicacao().first().contains(QStringLiteral("quelvar.dir")),
+             qPrintable(plataforma->errosAplicacao().first()));
+    QCOMPARE(LeArquivoTexto(dir), QStringList{"/outra/"});
+#else
+    QSKIP("file permissions are those of Unix");
+#endif
 }
 
 void TestFileCommands::mensagem()
