@@ -479,13 +479,17 @@ void TestFileCommands::mensagem()
     QCOMPARE(perguntas(), 0);
     QCOMPARE(c->edit1.text, QStringLiteral("alterado"));
 
-    // A path that names no readable file: a new book named by it.
+    // A path that names no readable file: the open book stays, changes and
+    // all, so the next request asks again.
     plataforma->respostas = {Resposta::Nao};
     QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, WMAbrirArquivo(*c, 0, caminho(QStringLiteral("x.niv"))));
-    QCOMPARE(c->NomeArquivo, caminho(QStringLiteral("x.niv")));
-    QCOMPARE(c->edit1.text, QString());
+    QCOMPARE(c->NomeArquivo, QStringLiteral("semnome.niv"));
+    QCOMPARE(c->edit1.text, QStringLiteral("alterado"));
+    QVERIFY(!c->Salvo);
 
+    plataforma->respostas = {Resposta::Nao};
     WMAbrirArquivo(*c, 0, pedido);
+    QCOMPARE(perguntas(), 2);
     QCOMPARE(c->edit1.text, QStringLiteral("pedido"));
     QCOMPARE(c->od1.fileName, pedido);
     QVERIFY(!c->rg1.enabled);
@@ -543,7 +547,9 @@ void TestFileCommands::formshowAbreLivroDaLinhaDeComando()
     TCaderneta inexistente(*plataforma);
     formcreate(inexistente, {caminho(QStringLiteral("nao.niv"))});
     QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, formshow(inexistente));
-    QCOMPARE(inexistente.NomeArquivo, caminho(QStringLiteral("nao.niv")));
+    // The new book of the start stays, with its own name.
+    QCOMPARE(inexistente.NomeArquivo, QStringLiteral("semnome.niv"));
+    QCOMPARE(inexistente.Caption, QStringLiteral("Nivelamento Geométrico - semnome.niv"));
     QCOMPARE(inexistente.ItemIndex(), int(ReVante));
 }
 
