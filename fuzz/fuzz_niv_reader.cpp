@@ -1,9 +1,8 @@
 // Arbitrary bytes as a field-book file: the check that a file is a book and
-// the reader must never crash, hang
-// or read past a line, and what it makes of any input must survive the
-// program's own handling: switching stations gives back the section stored,
-// and a levelling book that was saved and opened once is saved the same way
-// from then on.
+// the reader must never crash, hang or read past a line, and what the
+// reader makes of any input must survive the program's own handling:
+// switching stations gives back the section stored, and a levelling book
+// that was saved and opened once is saved the same way from then on.
 #include "base/errors.h"
 #include "base/number_text.h"
 #include "exchange/niv_file.h"
