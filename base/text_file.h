@@ -40,6 +40,9 @@ struct LinhasIniciais
     QStringList linhas;
     int linhaLonga = 0;
 };
+// The longest line taken from a settings file: more than any path or name
+// it holds.
+constexpr qsizetype LinhaMaximaConfiguracao = 32 * 1024;
 // Throws ErroEntradaSaida when the file cannot be opened or read.
 LinhasIniciais LeLinhasIniciais(const QString &caminho, int quantas, qsizetype maximo);
 // What the user reads about such a line.

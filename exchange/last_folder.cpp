@@ -34,7 +34,10 @@ void LeDiretorio(TCaderneta &c)
 {
     if (!QFileInfo::exists(arquivoDiretorio()))
         return;
-    const QString pasta = LeArquivoTexto(arquivoDiretorio()).value(0);
+    const LinhasIniciais lidas = LeLinhasIniciais(arquivoDiretorio(), 1, LinhaMaximaConfiguracao);
+    if (lidas.linhaLonga != 0)
+        c.plataforma().MostraErro(AvisoLinhaLonga(arquivoDiretorio(), lidas.linhaLonga));
+    const QString pasta = lidas.linhas.value(0);
     // A folder that cannot be entered is ignored.
     if (!pasta.isEmpty())
         c.plataforma().DefinePastaAtual(pasta);

@@ -11,7 +11,9 @@ class TCaderneta;
 // program's error handler, and the command goes on.
 void GravaDiretorio(Plataforma &plataforma);
 // Makes the folder recorded there current, when the file exists and the
-// folder can be entered.
+// folder can be entered. Only the first line is read, and only up to
+// LinhaMaximaConfiguracao characters; the user is told of a longer one.
+// Throws ErroEntradaSaida when the file cannot be read.
 void LeDiretorio(TCaderneta &caderneta);
 
 } // namespace niv
