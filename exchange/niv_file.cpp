@@ -258,20 +258,24 @@ const QSet<QString> &codigosDeModo()
 
 // Control characters that no text holds: all below the blank but TAB, the
 // line ends, the page breaks and the end-of-file mark of old editors, and
-// DEL. Counted rather than searched, which the compiler turns into wide
-// compares over the whole file.
+// DEL. Written as plain compares over blocks, which the compiler does many
+// bytes at a time.
 bool temBytesBinarios(const QByteArray &bytes)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
-    qsizetype controles = 0;
-    qsizetype deTexto = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const unsigned char b = p[i];
-        controles += (b < 0x20) | (b == 0x7F);
-        deTexto += (b >= 0x09 && b <= 0x0D) | (b == 0x1A);
+    constexpr qsizetype bloco = 4096;
+    for (qsizetype inicio = 0; inicio < n; inicio += bloco) {
+        const qsizetype fim = std::min(n, inicio + bloco);
+        unsigned char binario = 0;
+        for (qsizetype i = inicio; i < fim; ++i) {
+            const unsigned char b = p[i];
+            binario |= (b < 0x09) | ((b >= 0x0E) & (b < 0x20) & (b != 0x1A)) | (b == 0x7F);
+        }
+        if (binario)
+            return true;
     }
-    return controles != deTexto;
+    return false;
 }
 
 // Where line `n` (from 0) starts, the line ends being those of the line
@@ -351,9 +355,9 @@ QStringList LinhasDoLivro(const TCaderneta &c)
     return SeparaLinhas(DecodificaWindows1252(BytesDoLivro(c)));
 }
 
-void CarregaLivro(TCaderneta &c, const QByteArray &bytes)
+void CarregaLivro(TCaderneta &c, QByteArray bytes)
 {
-    const std::vector<Trecho> linhas = separaLinhas(bytes);
+    std::vector<Trecho> linhas = separaLinhas(bytes);
     const auto linha = [&](size_t i) {
         return i < linhas.size() ? decodifica(linhas[i].inicio, linhas[i].tamanho) : QString();
     };
@@ -399,6 +403,11 @@ void CarregaLivro(TCaderneta &c, const QByteArray &bytes)
     LeitorLinhas leitor;
     for (size_t k = comDados.size(); k-- > 0;)
         c.sg1.SetLinhaInteira(int(k) + 1, leitor.linha(linhas[comDados[k]]));
+    // Everything is in the grid now: the file's text goes before the
+    // computation fills the grid further.
+    linhas = {};
+    comDados = {};
+    bytes = QByteArray();
     LimitaCursor(c.sg1);
 
     // A book read from a file keeps its mode until Novo.
@@ -453,12 +462,12 @@ void LeArquivo(TCaderneta &c)
     // stays tied to the file it came from, whatever the current folder
     // becomes later.
     const QString caminho = CaminhoArquivo(c, c.od1.fileName);
-    const QByteArray bytes = LeBytesArquivo(caminho);
+    QByteArray bytes = LeBytesArquivo(caminho);
     const bool completo = ConfereLivro(bytes, caminho);
     c.NovoNivelamento();
     c.NomeArquivo = caminho;
     c.Caption = QStringLiteral("Nivelamento Geométrico - ") + c.NomeArquivo;
-    CarregaLivro(c, bytes);
+    CarregaLivro(c, std::move(bytes));
     if (!completo)
         c.plataforma().MostraInformacao(
             Traduz(QStringLiteral("Nivelamento Geométrico")),

@@ -20,8 +20,10 @@ QStringList LinhasDoLivro(const TCaderneta &caderneta);
 // Everything reading does once the file's lines are in hand, on a book just
 // reset: the mode, the header, the options, the rows; then the mode is
 // locked, the book recomputed, in cross-section mode the station list filled
-// and the first station loaded; the book counts as saved.
-void CarregaLivro(TCaderneta &caderneta, const QByteArray &bytes);
+// and the first station loaded; the book counts as saved. The bytes are let
+// go once the rows are in the grid, before the computation: a caller that
+// hands them over (std::move) keeps the file's text out of the peak memory.
+void CarregaLivro(TCaderneta &caderneta, QByteArray bytes);
 
 // Whether the bytes of a file are a field book, before they replace the
 // open book: line 1 must be a mode code of one of the program's languages
