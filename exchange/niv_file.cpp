@@ -308,7 +308,7 @@ bool temLinhaFinal(const QByteArray &bytes)
     qsizetype inicio = fim;
     while (inicio > 0 && bytes[inicio - 1] != '\r' && bytes[inicio - 1] != '\n')
         --inicio;
-    if (inicio == fim || inicio < inicioDaLinha(bytes, 9) || inicioDaLinha(bytes, 9) >= bytes.size())
+    if (inicio == fim || inicio < inicioDaLinha(bytes, 9))
         return false;
     for (qsizetype i = inicio; i < fim; ++i)
         if (bytes[i] != ' ')

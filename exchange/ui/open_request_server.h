@@ -54,11 +54,12 @@ QByteArray FormaPedidoAbertura(quint32 wParam, const QString &caminho);
 QString NomeServidorAbertura();
 
 // Makes sure `pasta` is a folder that belongs to the user and that no one
-// else may enter: a missing one is made (mode 700) when `cria` is set, one
-// of the user's open to others is closed to them, and a socket of the user
-// left at that name by an earlier run is replaced by the folder. False, with
-// the reason in `motivo`, when the name is another user's, a link or some
-// other file. Unix only; elsewhere always true.
+// else may enter. With `cria` a missing one is made (mode 700), one of the
+// user's open to others is closed to them, and a socket of the user left
+// under that name by an earlier run is replaced by the folder; without it
+// the folder is only looked at. False, with the reason in `motivo`, when
+// the name is another user's, a link or some other file. Unix only;
+// elsewhere always true.
 bool PastaSoDoUsuario(const QString &pasta, bool cria, QString *motivo = nullptr);
 
 class ServidorAbertura : public QObject
