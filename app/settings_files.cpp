@@ -11,9 +11,23 @@ bool ExisteConfiguracaoPrograma()
     return QFileInfo::exists(ArquivoSuite(QStringLiteral("rm4718.ini")));
 }
 
-ConfiguracaoPrograma LeConfiguracaoPrograma()
+namespace {
+
+// The lines the program uses of a settings file, and a word to the user
+// when one of them was too long.
+QStringList linhasUsadas(const QString &arquivo, int quantas, QString *aviso)
 {
-    const QStringList linhas = LeArquivoTexto(ArquivoSuite(QStringLiteral("rm4718.ini")));
+    const LinhasIniciais lidas = LeLinhasIniciais(arquivo, quantas, LinhaMaximaConfiguracao);
+    if (aviso)
+        *aviso = lidas.linhaLonga != 0 ? AvisoLinhaLonga(arquivo, lidas.linhaLonga) : QString();
+    return lidas.linhas;
+}
+
+} // namespace
+
+ConfiguracaoPrograma LeConfiguracaoPrograma(QString *aviso)
+{
+    const QStringList linhas = linhasUsadas(ArquivoSuite(QStringLiteral("rm4718.ini")), 3, aviso);
     ConfiguracaoPrograma c;
     c.empresa = linhas.value(0);
     c.modeloNivelamento = linhas.value(1);
@@ -27,10 +41,12 @@ void GravaConfiguracaoPrograma(const ConfiguracaoPrograma &c)
                       {c.empresa, c.modeloNivelamento, c.modeloSecoes});
 }
 
-QString LeLinhaIdioma()
+QString LeLinhaIdioma(QString *aviso)
 {
+    if (aviso)
+        aviso->clear();
     try {
-        return LeArquivoTexto(ArquivoSuite(QStringLiteral("dorvik.ini"))).value(16);
+        return linhasUsadas(ArquivoSuite(QStringLiteral("dorvik.ini")), 17, aviso).value(16);
     } catch (const std::exception &) {
         // Without the suite settings the program speaks its native language.
         return QString();

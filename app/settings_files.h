@@ -17,14 +17,18 @@ struct ConfiguracaoPrograma
 
 bool ExisteConfiguracaoPrograma();
 // Line 1 must be readable (ErroEntradaSaida otherwise); lines 2 and 3 are
-// taken only when present and not empty.
-ConfiguracaoPrograma LeConfiguracaoPrograma();
+// taken only when present and not empty. Only those three lines are read,
+// each up to LinhaMaximaConfiguracao characters; a longer one is cut, ends
+// the reading, and `aviso` tells the user.
+ConfiguracaoPrograma LeConfiguracaoPrograma(QString *aviso = nullptr);
 // Writes the three lines; ErroEntradaSaida on failure.
 void GravaConfiguracaoPrograma(const ConfiguracaoPrograma &configuracao);
 
 // Line 17 of the suite settings file dorvik.ini; empty when the file is
-// missing, unreadable or shorter.
-QString LeLinhaIdioma();
+// missing, unreadable or shorter. Only the first 17 lines are read, each up
+// to LinhaMaximaConfiguracao characters; after a longer one nothing more is
+// read, and `aviso` tells the user.
+QString LeLinhaIdioma(QString *aviso = nullptr);
 // The language a line 17 selects: 1 Spanish, 2 English, 0 Portuguese for an
 // empty line, "0", or any other first character.
 int IdiomaDaLinha(const QString &linha);

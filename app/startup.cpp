@@ -5,6 +5,7 @@
 #include "exchange/last_folder.h"
 #include "exchange/niv_file.h"
 #include "fieldbook/field_book.h"
+#include "fieldbook/guarded_call.h"
 #include "fieldbook/platform.h"
 #include "fieldbook/view.h"
 
@@ -34,18 +35,26 @@ QString cabecalhoEmpresa(const QString &empresa)
 
 void formcreate(TCaderneta &c, const QStringList &argumentos)
 {
-    LeDiretorio(c);
+    // A settings file that cannot be read or written is reported, and
+    // start-up goes on with its next step: the company name, the header and
+    // the book named on the command line do not depend on the others.
+    ExecutaEvento(c.plataforma(), [&] { LeDiretorio(c); });
     c.Escala = static_cast<long double>(c.vista().AlturaTela()) / 600;
-    if (ExisteConfiguracaoPrograma()) {
-        const ConfiguracaoPrograma configuracao = LeConfiguracaoPrograma();
-        c.Empresa = configuracao.empresa;
-        if (!configuracao.modeloNivelamento.isEmpty())
-            c.ModeloNivelamento = configuracao.modeloNivelamento;
-        if (!configuracao.modeloSecoes.isEmpty())
-            c.ModeloSecoes = configuracao.modeloSecoes;
-    } else {
-        PerguntaEmpresa(c);
-    }
+    ExecutaEvento(c.plataforma(), [&] {
+        if (ExisteConfiguracaoPrograma()) {
+            QString aviso;
+            const ConfiguracaoPrograma configuracao = LeConfiguracaoPrograma(&aviso);
+            c.Empresa = configuracao.empresa;
+            if (!configuracao.modeloNivelamento.isEmpty())
+                c.ModeloNivelamento = configuracao.modeloNivelamento;
+            if (!configuracao.modeloSecoes.isEmpty())
+                c.ModeloSecoes = configuracao.modeloSecoes;
+            if (!aviso.isEmpty())
+                c.plataforma().MostraErro(aviso);
+        } else {
+            PerguntaEmpresa(c);
+        }
+    });
     c.label1.caption = cabecalhoEmpresa(c.Empresa);
     c.Salvo = true;
     ForcaSeparadorDecimal();

@@ -1,11 +1,23 @@
 #include "base/text_file.h"
 
+#include "base/dictionary.h"
 #include "base/errors.h"
 #include "base/line_splitter.h"
+#include "base/text_helpers.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace niv {
 
@@ -58,17 +70,128 @@ QByteArray CodificaWindows1252(const QString &texto)
     return bytes;
 }
 
+namespace {
+
+QString absoluto(const QString &caminho)
+{
+    return QFileInfo(caminho).absoluteFilePath();
+}
+
+QString causaSistema(int erro)
+{
+    return QString::fromLocal8Bit(std::strerror(erro));
+}
+
+[[noreturn]] void naoAbre(const QString &caminho, const QString &causa)
+{
+    throw ErroEntradaSaida(QStringLiteral("Cannot open file \"%1\". %2").arg(absoluto(caminho), causa));
+}
+
+[[noreturn]] void recusaLeitura(const QString &caminho, bool grande)
+{
+    const QString formato =
+        grande ? Traduz(QStringLiteral("O arquivo %s passa de 512 MB e não foi aberto."))
+               : Traduz(QStringLiteral("O arquivo %s não é um arquivo comum e não foi aberto."));
+    throw ErroEntradaSaida(FormataMensagem(formato, u'"' + absoluto(caminho) + u'"'));
+}
+
+} // namespace
+
+void AbreArquivoLeitura(QFile &arquivo, const QString &caminho)
+{
+#ifdef Q_OS_UNIX
+    // Opened without waiting, so that a pipe with no writer cannot hold the
+    // window; what was opened is then asked, not the name, which another
+    // program could change in between.
+    const QByteArray nome = QFile::encodeName(caminho);
+    const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        naoAbre(caminho, causaSistema(errno));
+    struct stat estado{};
+    if (::fstat(fd, &estado) != 0) {
+        const int erro = errno;
+        ::close(fd);
+        naoAbre(caminho, causaSistema(erro));
+    }
+    if (!S_ISREG(estado.st_mode)) {
+        ::close(fd);
+        recusaLeitura(caminho, false);
+    }
+    if (estado.st_size > TamanhoMaximoLeitura) {
+        ::close(fd);
+        recusaLeitura(caminho, true);
+    }
+    const int modos = ::fcntl(fd, F_GETFL);
+    if (modos != -1)
+        ::fcntl(fd, F_SETFL, modos & ~O_NONBLOCK);
+    if (!arquivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        naoAbre(caminho, arquivo.errorString());
+    }
+#else
+    const QFileInfo info(caminho);
+    if (info.exists() && !info.isFile())
+        recusaLeitura(caminho, false);
+    if (info.size() > TamanhoMaximoLeitura)
+        recusaLeitura(caminho, true);
+    arquivo.setFileName(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        naoAbre(caminho, arquivo.errorString());
+#endif
+}
+
 QByteArray LeBytesArquivo(const QString &caminho)
+{
+    QFile arquivo;
+    AbreArquivoLeitura(arquivo, caminho);
+    // The size the system gave, and one byte more to see whether the file
+    // goes on: one that grew after it was opened is still read only up to
+    // the limit.
+    QByteArray bytes = arquivo.read(std::min(arquivo.size(), TamanhoMaximoLeitura) + 1);
+    while (arquivo.error() == QFileDevice::NoError && bytes.size() <= TamanhoMaximoLeitura) {
+        const QByteArray mais = arquivo.read(64 * 1024);
+        if (mais.isEmpty())
+            break;
+        bytes += mais;
+    }
+    if (arquivo.error() != QFileDevice::NoError)
+        throw ErroEntradaSaida(QStringLiteral("Cannot read file \"%1\". %2")
+                                   .arg(absoluto(caminho), arquivo.errorString()));
+    if (bytes.size() > TamanhoMaximoLeitura)
+        recusaLeitura(caminho, true);
+    return bytes;
+}
+
+LinhasIniciais LeLinhasIniciais(const QString &caminho, int quantas, qsizetype maximo)
 {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
-        throw ErroEntradaSaida(QStringLiteral("Cannot open file \"%1\". %2")
-                                   .arg(QFileInfo(caminho).absoluteFilePath(), arquivo.errorString()));
-    QByteArray bytes = arquivo.readAll();
+        naoAbre(caminho, arquivo.errorString());
+    // Enough for `quantas` lines of `maximo` characters and their ends: a
+    // line cut by this budget is longer than `maximo` anyway.
+    const QByteArray bytes = arquivo.read(qint64(quantas) * (maximo + 2));
     if (arquivo.error() != QFileDevice::NoError)
         throw ErroEntradaSaida(QStringLiteral("Cannot read file \"%1\". %2")
-                                   .arg(QFileInfo(caminho).absoluteFilePath(), arquivo.errorString()));
-    return bytes;
+                                   .arg(absoluto(caminho), arquivo.errorString()));
+    LinhasIniciais lidas;
+    const char *dados = bytes.constData();
+    ParaCadaLinha(dados, bytes.size(), [&](qsizetype inicio, qsizetype tamanho) {
+        if (lidas.linhaLonga != 0 || lidas.linhas.size() >= quantas)
+            return;
+        if (tamanho > maximo) {
+            tamanho = maximo;
+            lidas.linhaLonga = int(lidas.linhas.size()) + 1;
+        }
+        lidas.linhas.append(DecodificaWindows1252(QByteArray::fromRawData(dados + inicio, tamanho)));
+    });
+    return lidas;
+}
+
+QString AvisoLinhaLonga(const QString &caminho, int linha)
+{
+    return Traduz(QStringLiteral("A linha %1 de %2 é longa demais: foi cortada, e as linhas "
+                                 "seguintes não foram lidas."))
+        .arg(QString::number(linha), absoluto(caminho));
 }
 
 QStringList LeArquivoTexto(const QString &caminho)
@@ -86,15 +209,54 @@ void GravaArquivoTexto(const QString &caminho, const QStringList &linhas)
     GravaBytesArquivo(caminho, bytes);
 }
 
+void EscreveDispositivo(QFileDevice &destino, const QByteArray &bytes, const QString &caminho)
+{
+    const auto falha = [&](const QString &causa) {
+        throw ErroEntradaSaida(QStringLiteral("Cannot write file \"%1\". %2").arg(absoluto(caminho), causa));
+    };
+    // A write may take only part of the bytes; the next one then reports
+    // why it could take no more.
+    qsizetype escritos = 0;
+    while (escritos < bytes.size()) {
+        const qint64 n = destino.write(bytes.constData() + escritos, bytes.size() - escritos);
+        if (n <= 0)
+            falha(destino.errorString());
+        escritos += n;
+    }
+    if (!destino.flush())
+        falha(destino.errorString());
+#ifdef Q_OS_UNIX
+    // Some file systems report a full disk only when the data goes out to
+    // it; a device that cannot be synchronised has nothing to report.
+    const int fd = destino.handle();
+    if (fd >= 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
+        falha(causaSistema(errno));
+#endif
+}
+
 void GravaBytesArquivo(const QString &caminho, const QByteArray &bytes)
 {
     QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
+    // A shared folder may let the user change a file but not make one
+    // beside it: the file is then written in place.
+    arquivo.setDirectWriteFallback(true);
+    // Unbuffered, every write reaches the system at once and its failure is
+    // seen with its cause, instead of being lost at the end.
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw ErroEntradaSaida(QStringLiteral("Cannot create file \"%1\". %2")
-                                   .arg(QFileInfo(caminho).absoluteFilePath(), arquivo.errorString()));
-    if (arquivo.write(bytes) != bytes.size() || !arquivo.commit())
+                                   .arg(absoluto(caminho), arquivo.errorString()));
+    try {
+        EscreveDispositivo(arquivo, bytes, caminho);
+    } catch (...) {
+        // Drops the temporary file; a file written in place is closed as it
+        // stands, never removed.
+        arquivo.cancelWriting();
+        arquivo.commit();
+        throw;
+    }
+    if (!arquivo.commit())
         throw ErroEntradaSaida(QStringLiteral("Cannot write file \"%1\". %2")
-                                   .arg(QFileInfo(caminho).absoluteFilePath(), arquivo.errorString()));
+                                   .arg(absoluto(caminho), arquivo.errorString()));
 }
 
 } // namespace niv

@@ -1,6 +1,8 @@
 // Writing and reading back a field book of 100,000 rows through the ".niv"
 // file: the whole commands as the user runs them (GravaArquivo, LeArquivo
-// with its recomputation), and the format alone on bytes in memory.
+// with its recomputation), and the format alone on bytes in memory; and
+// opening a book of 1,000,000 rows as the window does, with the memory it
+// takes.
 #include "exchange/niv_file.h"
 #include "fieldbook/controls.h"
 #include "fieldbook/field_book.h"
@@ -8,9 +10,17 @@
 #include "support/scripted_platform.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+#ifdef Q_OS_LINUX
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -129,6 +139,120 @@ void BM_Calcula(benchmark::State &estado)
         a.caderneta.Calcula();
 }
 BENCHMARK(BM_Calcula)->Unit(benchmark::kMillisecond);
+
+// The process's peak resident memory in MB since the last reset (Linux:
+// VmHWM of /proc/self/status; 0 elsewhere).
+double picoMemoriaMB()
+{
+    QFile estado(QStringLiteral("/proc/self/status"));
+    if (!estado.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &linha : estado.readAll().split('\n'))
+        if (linha.startsWith("VmHWM:"))
+            return linha.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// Gives the freed memory back to the system and starts the peak over from
+// what the process holds now.
+void zeraPicoMemoria()
+{
+#ifdef Q_OS_LINUX
+    malloc_trim(0);
+    QFile limpa(QStringLiteral("/proc/self/clear_refs"));
+    if (limpa.open(QIODevice::WriteOnly))
+        limpa.write("5");
+#endif
+}
+
+// A book file of about a million rows, built line by line: the two row lines
+// of a back and a fore sight of the run above, repeated.
+QString escreveLivroDeUmMilhao(const QString &pasta)
+{
+    QByteArray bytes;
+    {
+        PlataformaRoteirizada plataforma;
+        TCaderneta c(plataforma);
+        c.NovoNivelamento();
+        c.cbest.checked = true;
+        Grade &g = c.sg1;
+        g.SetRowCount(4);
+        g.SetCells(col::Visada, 1, QStringLiteral("INÍCIO"));
+        g.SetCells(col::NomeMira, 1, QStringLiteral("RN-1"));
+        g.SetCells(col::Progressiva, 1, QStringLiteral("0.00"));
+        g.SetCells(col::Altitude, 1, QStringLiteral("500.00000"));
+        for (int r = 2; r <= 3; ++r) {
+            const bool re = r == 2;
+            g.SetCells(col::Visada, r, re ? QStringLiteral("RÉ") : QStringLiteral("VANTE"));
+            g.SetCells(col::NomeMira, r, QStringLiteral("P1"));
+            g.SetCells(re ? col::MiraRe : col::MiraVante, r,
+                       re ? QStringLiteral("1.52340") : QStringLiteral("1.21870"));
+            g.SetCells(col::DistParcial, r, QStringLiteral("42.50"));
+            g.SetCells(col::FioSuperior, r, QStringLiteral("1.73590"));
+            g.SetCells(col::FioInferior, r, QStringLiteral("1.31090"));
+            if (!re)
+                g.SetCells(col::Observacoes, r, QStringLiteral("estaca de madeira"));
+        }
+        const QByteArray pequeno = BytesDoLivro(c);
+        // Nine header lines and the three rows, then the closing line.
+        const qsizetype linha = 169;
+        const qsizetype cabecalho = pequeno.size() - 4 * linha;
+        bytes = pequeno.left(cabecalho + linha);
+        bytes += pequeno.mid(cabecalho + linha, 2 * linha).repeated(500000);
+        bytes += pequeno.right(linha);
+    }
+    const QString arquivo = pasta + QStringLiteral("/milhao.niv");
+    QFile saida(arquivo);
+    if (saida.open(QIODevice::WriteOnly))
+        saida.write(bytes);
+    return arquivo;
+}
+
+// Opening a book of 1,000,000 rows in a window that holds a new book: the
+// time the window is blocked (reading, checking, the rows, the
+// computation) and the peak memory of the process while it opens.
+void BM_AbreLivroDeUmMilhao(benchmark::State &estado)
+{
+    QTemporaryDir pasta;
+    qputenv("QUELVAR_DIR", (pasta.path() + QStringLiteral("/suite/")).toUtf8());
+    const QString arquivo = escreveLivroDeUmMilhao(pasta.path());
+    PlataformaRoteirizada plataforma;
+    plataforma.pasta = pasta.path();
+    double pico = 0;
+    int linhas = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        auto c = std::make_unique<TCaderneta>(plataforma);
+        c->NovoNivelamento();
+        c->od1.fileName = arquivo;
+        zeraPicoMemoria();
+        estado.ResumeTiming();
+        LeArquivo(*c);
+        estado.PauseTiming();
+        pico = std::max(pico, picoMemoriaMB());
+        linhas = c->sg1.RowCount() - 1;
+        c.reset();
+        estado.ResumeTiming();
+    }
+    estado.counters["linhas"] = linhas;
+    estado.counters["picoMB"] = pico;
+}
+BENCHMARK(BM_AbreLivroDeUmMilhao)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The check that the file is a book, alone, on the bytes of that book.
+void BM_ConfereLivroDeUmMilhao(benchmark::State &estado)
+{
+    QTemporaryDir pasta;
+    QFile arquivo(escreveLivroDeUmMilhao(pasta.path()));
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        estado.SkipWithError("the book was not written");
+        return;
+    }
+    const QByteArray bytes = arquivo.readAll();
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(ConfereLivro(bytes, arquivo.fileName()));
+}
+BENCHMARK(BM_ConfereLivroDeUmMilhao)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

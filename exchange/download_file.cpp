@@ -32,10 +32,10 @@ QStringList CarregaDescarga(QIODevice &origem)
 
 QStringList CarregaDescarga(const QString &caminho)
 {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw ErroEntradaSaida(QStringLiteral("Cannot open file \"%1\". %2")
-                                   .arg(QFileInfo(caminho).absoluteFilePath(), arquivo.errorString()));
+    // Only a regular file of sane size: a pipe would hold the window, an
+    // endless device would fill the memory.
+    QFile arquivo;
+    AbreArquivoLeitura(arquivo, caminho);
     QStringList linhas = CarregaDescarga(arquivo);
     if (arquivo.error() != QFileDevice::NoError)
         throw ErroEntradaSaida(QStringLiteral("Cannot read file \"%1\". %2")

@@ -3,6 +3,7 @@
 #include "base/suite_folder.h"
 #include "base/text_file.h"
 #include "fieldbook/field_book.h"
+#include "fieldbook/guarded_call.h"
 #include "fieldbook/platform.h"
 
 #include <QDir>
@@ -26,14 +27,17 @@ void GravaDiretorio(Plataforma &plataforma)
     // The folder as the system writes it, ending in its separator.
     QString pasta = QDir::toNativeSeparators(plataforma.PastaAtual());
     pasta += QDir::separator();
-    GravaArquivoTexto(arquivoDiretorio(), {pasta});
+    ExecutaEvento(plataforma, [&] { GravaArquivoTexto(arquivoDiretorio(), {pasta}); });
 }
 
 void LeDiretorio(TCaderneta &c)
 {
     if (!QFileInfo::exists(arquivoDiretorio()))
         return;
-    const QString pasta = LeArquivoTexto(arquivoDiretorio()).value(0);
+    const LinhasIniciais lidas = LeLinhasIniciais(arquivoDiretorio(), 1, LinhaMaximaConfiguracao);
+    if (lidas.linhaLonga != 0)
+        c.plataforma().MostraErro(AvisoLinhaLonga(arquivoDiretorio(), lidas.linhaLonga));
+    const QString pasta = lidas.linhas.value(0);
     // A folder that cannot be entered is ignored.
     if (!pasta.isEmpty())
         c.plataforma().DefinePastaAtual(pasta);

@@ -1,6 +1,7 @@
 #include "exchange/niv_file.h"
 
 #include "base/dictionary.h"
+#include "base/errors.h"
 #include "base/line_splitter.h"
 #include "base/number_text.h"
 #include "base/row_kinds.h"
@@ -12,7 +13,9 @@
 #include "fieldbook/station_blocks.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -233,6 +236,91 @@ private:
     QHash<QByteArray, QString> m_rotulos;
 };
 
+// The mode codes of line 1 in every language of the program: a book saved
+// under another language is still a book, though its mode is then not
+// recognised (the reader keeps the mode it had).
+const QSet<QString> &codigosDeModo()
+{
+    static const QSet<QString> codigos = [] {
+        const QStringList nativos{QStringLiteral("BF"), QStringLiteral("BFFB"), QStringLiteral("SEÇÃO")};
+        QSet<QString> todos(nativos.cbegin(), nativos.cend());
+        for (const Dicionario::Entrada &e : Dicionario::global().Entradas()) {
+            if (!e.classe.isEmpty() || !e.componente.isEmpty() || !nativos.contains(e.nativo))
+                continue;
+            for (const QString &traducao : {e.espanhol, e.ingles})
+                if (!traducao.isEmpty())
+                    todos.insert(traducao);
+        }
+        return todos;
+    }();
+    return codigos;
+}
+
+// Control characters that no text holds: all below the blank but TAB, the
+// line ends, the page breaks and the end-of-file mark of old editors, and
+// DEL. Written as plain compares over blocks, which the compiler does many
+// bytes at a time.
+bool temBytesBinarios(const QByteArray &bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    constexpr qsizetype bloco = 4096;
+    for (qsizetype inicio = 0; inicio < n; inicio += bloco) {
+        const qsizetype fim = std::min(n, inicio + bloco);
+        unsigned char binario = 0;
+        for (qsizetype i = inicio; i < fim; ++i) {
+            const unsigned char b = p[i];
+            binario |= (b < 0x09) | ((b >= 0x0E) & (b < 0x20) & (b != 0x1A)) | (b == 0x7F);
+        }
+        if (binario)
+            return true;
+    }
+    return false;
+}
+
+// Where line `n` (from 0) starts, the line ends being those of the line
+// splitter; the size of the text when it has fewer lines.
+qsizetype inicioDaLinha(const QByteArray &bytes, int n)
+{
+    qsizetype i = 0;
+    const qsizetype tamanho = bytes.size();
+    for (int linha = 0; linha < n; ++linha) {
+        while (i < tamanho && bytes[i] != '\r' && bytes[i] != '\n')
+            ++i;
+        if (i >= tamanho)
+            return tamanho;
+        if (bytes[i] == '\r' && i + 1 < tamanho && bytes[i + 1] == '\n')
+            ++i;
+        ++i;
+    }
+    return i;
+}
+
+// Whether the text's last line is the line of blanks that closes every
+// book, after its nine header lines.
+bool temLinhaFinal(const QByteArray &bytes)
+{
+    qsizetype fim = bytes.size();
+    if (bytes.endsWith("\r\n"))
+        fim -= 2;
+    else if (bytes.endsWith('\r') || bytes.endsWith('\n'))
+        fim -= 1;
+    qsizetype inicio = fim;
+    while (inicio > 0 && bytes[inicio - 1] != '\r' && bytes[inicio - 1] != '\n')
+        --inicio;
+    if (inicio == fim || inicio < inicioDaLinha(bytes, 9))
+        return false;
+    for (qsizetype i = inicio; i < fim; ++i)
+        if (bytes[i] != ' ')
+            return false;
+    return true;
+}
+
+QString comAspas(const QString &caminho)
+{
+    return u'"' + QFileInfo(caminho).absoluteFilePath() + u'"';
+}
+
 } // namespace
 
 QByteArray BytesDoLivro(const TCaderneta &c)
@@ -267,9 +355,9 @@ QStringList LinhasDoLivro(const TCaderneta &c)
     return SeparaLinhas(DecodificaWindows1252(BytesDoLivro(c)));
 }
 
-void CarregaLivro(TCaderneta &c, const QByteArray &bytes)
+void CarregaLivro(TCaderneta &c, QByteArray bytes)
 {
-    const std::vector<Trecho> linhas = separaLinhas(bytes);
+    std::vector<Trecho> linhas = separaLinhas(bytes);
     const auto linha = [&](size_t i) {
         return i < linhas.size() ? decodifica(linhas[i].inicio, linhas[i].tamanho) : QString();
     };
@@ -315,6 +403,11 @@ void CarregaLivro(TCaderneta &c, const QByteArray &bytes)
     LeitorLinhas leitor;
     for (size_t k = comDados.size(); k-- > 0;)
         c.sg1.SetLinhaInteira(int(k) + 1, leitor.linha(linhas[comDados[k]]));
+    // Everything is in the grid now: the file's text goes before the
+    // computation fills the grid further.
+    linhas = {};
+    comDados = {};
+    bytes = QByteArray();
     LimitaCursor(c.sg1);
 
     // A book read from a file keeps its mode until Novo.
@@ -328,6 +421,21 @@ void CarregaLivro(TCaderneta &c, const QByteArray &bytes)
         }
     }
     c.Salvo = true;
+}
+
+bool ConfereLivro(const QByteArray &bytes, const QString &caminho)
+{
+    // No code is longer than a few characters: a longer line 1 is no code.
+    qsizetype fimLinha1 = 0;
+    while (fimLinha1 < bytes.size() && fimLinha1 <= 16 && bytes[fimLinha1] != '\r'
+           && bytes[fimLinha1] != '\n')
+        ++fimLinha1;
+    const QString linha1 = DecodificaWindows1252(bytes.left(fimLinha1));
+    if (!codigosDeModo().contains(linha1) || temBytesBinarios(bytes))
+        throw ErroEntradaSaida(FormataMensagem(
+            Traduz(QStringLiteral("O arquivo %s não é um livro de nivelamento e não foi aberto.")),
+            comAspas(caminho)));
+    return temLinhaFinal(bytes);
 }
 
 QString CaminhoArquivo(TCaderneta &c, const QString &nome)
@@ -349,12 +457,23 @@ void GravaArquivo(TCaderneta &c)
 
 void LeArquivo(TCaderneta &c)
 {
+    // The file is read and checked before it replaces anything: one that
+    // cannot be read, or is no book, leaves the open book as it was. The book
+    // stays tied to the file it came from, whatever the current folder
+    // becomes later.
+    const QString caminho = CaminhoArquivo(c, c.od1.fileName);
+    QByteArray bytes = LeBytesArquivo(caminho);
+    const bool completo = ConfereLivro(bytes, caminho);
     c.NovoNivelamento();
-    // The book stays tied to the file it came from, whatever the current
-    // folder becomes later.
-    c.NomeArquivo = CaminhoArquivo(c, c.od1.fileName);
+    c.NomeArquivo = caminho;
     c.Caption = QStringLiteral("Nivelamento Geométrico - ") + c.NomeArquivo;
-    CarregaLivro(c, LeBytesArquivo(c.NomeArquivo));
+    CarregaLivro(c, std::move(bytes));
+    if (!completo)
+        c.plataforma().MostraInformacao(
+            Traduz(QStringLiteral("Nivelamento Geométrico")),
+            FormataMensagem(Traduz(QStringLiteral("O arquivo %s pode estar incompleto: falta a linha "
+                                                  "em branco que fecha o livro.")),
+                            comAspas(caminho)));
 }
 
 } // namespace niv

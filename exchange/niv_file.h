@@ -20,19 +20,32 @@ QStringList LinhasDoLivro(const TCaderneta &caderneta);
 // Everything reading does once the file's lines are in hand, on a book just
 // reset: the mode, the header, the options, the rows; then the mode is
 // locked, the book recomputed, in cross-section mode the station list filled
-// and the first station loaded; the book counts as saved.
-void CarregaLivro(TCaderneta &caderneta, const QByteArray &bytes);
+// and the first station loaded; the book counts as saved. The bytes are let
+// go once the rows are in the grid, before the computation: a caller that
+// hands them over (std::move) keeps the file's text out of the peak memory.
+void CarregaLivro(TCaderneta &caderneta, QByteArray bytes);
+
+// Whether the bytes of a file are a field book, before they replace the
+// open book: line 1 must be a mode code of one of the program's languages
+// and the text must hold no NUL or other binary byte; otherwise throws
+// ErroEntradaSaida naming `caminho`. Returns false when the line of blanks
+// that closes every book is missing, as in a file cut short.
+bool ConfereLivro(const QByteArray &bytes, const QString &caminho);
 
 // A book file's name as a path: a relative one lies in the current folder.
 QString CaminhoArquivo(TCaderneta &caderneta, const QString &nome);
 
 // Writes the book to NomeArquivo (relative to the current folder) through a
 // temporary file that replaces the old one only when complete; then records
-// the folder in the last-folder file. Throws ErroConversao or
-// ErroEntradaSaida; a failed book write leaves the old file as it was.
+// the folder in the last-folder file, whose failure is reported on its own.
+// Throws ErroConversao or ErroEntradaSaida; a failed book write leaves the
+// old file as it was.
 void GravaArquivo(TCaderneta &caderneta);
 // Reads the book named in od1.fileName into the window, replacing the one
-// there. Throws ErroEntradaSaida after the reset when it cannot be read.
+// there. The file is read and checked first: when it cannot be read, is no
+// regular file of at most 512 MB or is no book (ConfereLivro), it throws
+// ErroEntradaSaida and the open book keeps its rows, name and caption. A
+// book that may be incomplete opens with a warning.
 void LeArquivo(TCaderneta &caderneta);
 
 } // namespace niv

@@ -69,9 +69,12 @@ void reduzParaWindows1252(QString &texto)
 
 bool ArquivoUnicode(const QString &caminho)
 {
-    QFile arquivo(caminho);
-    if (!arquivo.exists() || !arquivo.open(QIODevice::ReadOnly))
+    QFile arquivo;
+    try {
+        AbreArquivoLeitura(arquivo, caminho);
+    } catch (const ErroEntradaSaida &) {
         return false;
+    }
     return marcaUtf16(arquivo.read(2));
 }
 

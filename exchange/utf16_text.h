@@ -9,7 +9,8 @@
 namespace niv {
 
 // True when the file starts with the bytes FF FE or FE FF that open a UTF-16
-// text; false for a file that does not exist or cannot be read.
+// text; false for a file that does not exist, cannot be read or is no
+// regular file.
 bool ArquivoUnicode(const QString &caminho);
 // The same test on the first two bytes of a device, which are not consumed.
 bool ArquivoUnicode(QIODevice &origem);

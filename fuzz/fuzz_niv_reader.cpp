@@ -1,8 +1,8 @@
-// Arbitrary bytes as a field-book file: the reader must never crash, hang
-// or read past a line, and what it makes of any input must survive the
-// program's own handling: switching stations gives back the section stored,
-// and a levelling book that was saved and opened once is saved the same way
-// from then on.
+// Arbitrary bytes as a field-book file: the check that a file is a book and
+// the reader must never crash, hang or read past a line, and what the
+// reader makes of any input must survive the program's own handling:
+// switching stations gives back the section stored, and a levelling book
+// that was saved and opened once is saved the same way from then on.
 #include "base/errors.h"
 #include "base/number_text.h"
 #include "exchange/niv_file.h"
@@ -103,6 +103,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     // may be recorded.
     static PlataformaRoteirizada plataforma;
     const QByteArray bytes(reinterpret_cast<const char *>(dados), qsizetype(tamanho));
+    // The check that opening makes first must stand any bytes too; what it
+    // takes for a book holds no NUL. The reader below must stand any bytes
+    // whatever the check says.
+    try {
+        ConfereLivro(bytes, QStringLiteral("fuzz.niv"));
+        exige(!bytes.contains('\0'), "a file holding a NUL passed for a book");
+    } catch (const Erro &) {
+    }
     TCaderneta c(plataforma);
     c.NovoNivelamento();
     try {

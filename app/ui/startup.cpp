@@ -38,7 +38,10 @@ int ProgramaPrincipal(int argc, char **argv)
 
     // 5, 6: the language, chosen once.
     TCaderneta &c = nivelquelvar.caderneta();
-    c.LinhaIdioma = LeLinhaIdioma();
+    QString aviso;
+    c.LinhaIdioma = LeLinhaIdioma(&aviso);
+    if (!aviso.isEmpty())
+        nivelquelvar.plataforma().MostraErro(aviso);
     const int idioma = IdiomaDaLinha(c.LinhaIdioma);
     if (idioma != Dicionario::Nativo) {
         // The windows that exist and carry a translator take the language at

@@ -4,15 +4,23 @@
 #include "fieldbook/field_book.h"
 #include "fieldbook/guarded_call.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTimer>
 
+#include <utility>
+
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -22,6 +30,10 @@ namespace {
 
 // A client that never ends its line is dropped after this long.
 constexpr int EsperaLinhaMs = 5000;
+// How often a waiting request looks whether the window is free.
+constexpr int EsperaJanelaMs = 100;
+// How often the socket is looked at to see whether it still listens.
+constexpr int VigiaMs = 1000;
 
 const QByteArray Palavra = QByteArrayLiteral("ABRIR ");
 
@@ -37,6 +49,15 @@ QString usuario()
             c = u'_';
     return nome;
 #endif
+}
+
+// A modal dialog or a popup (a menu, an open list) of the application is
+// open: the window is answering the user.
+bool janelaOcupada()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return false;
+    return QApplication::activeModalWidget() || QApplication::activePopupWidget();
 }
 
 } // namespace
@@ -85,30 +106,98 @@ QByteArray FormaPedidoAbertura(quint32 wParam, const QString &caminho)
     return Palavra + QByteArray::number(wParam) + ' ' + caminho.toUtf8() + '\n';
 }
 
+bool PastaSoDoUsuario(const QString &pasta, bool cria, QString *motivo)
+{
+#ifdef Q_OS_UNIX
+    const auto recusa = [&](const QString &razao) {
+        if (motivo)
+            *motivo = pasta + QStringLiteral(": ") + razao;
+        return false;
+    };
+    const auto causa = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
+    const QByteArray nome = QFile::encodeName(pasta);
+    // A few looks: the folder may be made, or a leftover socket removed,
+    // between them.
+    for (int vez = 0; vez < 3; ++vez) {
+        struct stat estado{};
+        if (::lstat(nome.constData(), &estado) != 0) {
+            if (errno != ENOENT)
+                return recusa(causa());
+            if (!cria)
+                return recusa(QStringLiteral("missing"));
+            if (::mkdir(nome.constData(), 0700) != 0 && errno != EEXIST)
+                return recusa(causa());
+            continue;
+        }
+        if (S_ISLNK(estado.st_mode))
+            return recusa(QStringLiteral("a symbolic link"));
+        if (estado.st_uid != ::geteuid())
+            return recusa(QStringLiteral("belongs to another user"));
+        if (S_ISSOCK(estado.st_mode) && cria) {
+            // Earlier versions put the socket itself under this name.
+            if (::unlink(nome.constData()) != 0)
+                return recusa(causa());
+            continue;
+        }
+        if (!S_ISDIR(estado.st_mode))
+            return recusa(QStringLiteral("not a folder"));
+        if ((estado.st_mode & 077) != 0) {
+            if (!cria)
+                return recusa(QStringLiteral("open to other users"));
+            if (::chmod(nome.constData(), 0700) != 0)
+                return recusa(causa());
+        }
+        return true;
+    }
+    return recusa(QStringLiteral("changed while it was checked"));
+#else
+    Q_UNUSED(pasta);
+    Q_UNUSED(cria);
+    Q_UNUSED(motivo);
+    return true;
+#endif
+}
+
 QString NomeServidorAbertura()
 {
     const QString nome = QStringLiteral("nivelamento-") + usuario();
 #ifdef Q_OS_UNIX
-    // The runtime folder belongs to the user alone, so no other user can
-    // take the name first.
-    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!pasta.isEmpty())
-        return pasta + u'/' + nome;
-#endif
+    // The socket lies in a folder of the user's alone, so that no other user
+    // can take its name first or plant a file in its place.
+    const QString execucao = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!execucao.isEmpty() && PastaSoDoUsuario(execucao, false))
+        return execucao + u'/' + nome;
+    const QString propria = QDir::tempPath() + u'/' + nome;
+    QString motivo;
+    if (!PastaSoDoUsuario(propria, true, &motivo)) {
+        qWarning("Open requests: no folder for the socket: %s", qPrintable(motivo));
+        return QString();
+    }
+    return propria + QStringLiteral("/abertura");
+#else
     return nome;
+#endif
 }
 
 ServidorAbertura::ServidorAbertura(Atendimento atendimento, QObject *parent)
-    : QObject(parent), m_servidor(new QLocalServer(this)), m_atendimento(std::move(atendimento))
+    : QObject(parent), ocupado(janelaOcupada), m_servidor(new QLocalServer(this)),
+      m_atendimento(std::move(atendimento)), m_espera(new QTimer(this)), m_vigia(new QTimer(this))
 {
     m_servidor->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_servidor, &QLocalServer::newConnection, this, &ServidorAbertura::novaConexao);
+    m_espera->setSingleShot(true);
+    m_espera->setInterval(EsperaJanelaMs);
+    connect(m_espera, &QTimer::timeout, this, &ServidorAbertura::atendePendente);
+    m_vigia->setInterval(VigiaMs);
+    connect(m_vigia, &QTimer::timeout, this, &ServidorAbertura::vigia);
 }
 
 ServidorAbertura::~ServidorAbertura() = default;
 
-bool ServidorAbertura::Escuta(const QString &nome)
+bool ServidorAbertura::escutaEm(const QString &nome)
 {
+    if (nome.isEmpty())
+        return false;
     // Listening replaces a socket file of the same name, so a running
     // window is asked first: it answers, and the name stays its own.
     QLocalSocket teste;
@@ -130,9 +219,38 @@ bool ServidorAbertura::Escuta(const QString &nome)
     return false;
 }
 
+bool ServidorAbertura::Escuta(const QString &nome)
+{
+    if (!escutaEm(nome))
+        return false;
+    m_nome = nome;
+    m_vigia->start();
+    return true;
+}
+
 QString ServidorAbertura::nome() const
 {
     return m_servidor->fullServerName();
+}
+
+bool ServidorAbertura::escutando() const
+{
+    return m_servidor->isListening();
+}
+
+void ServidorAbertura::vigia()
+{
+    if (m_servidor->isListening())
+        return;
+    // The socket closes itself, its name gone with it, when the system
+    // refuses it a connection, as when the program has no file descriptor
+    // left. It listens again; while that fails it tries at the next look.
+    qWarning("Open requests: the socket %s stopped listening (%s); listening again",
+             qPrintable(m_nome), qPrintable(m_servidor->errorString()));
+    if (escutaEm(m_nome)) {
+        qWarning("Open requests: listening again on %s", qPrintable(m_nome));
+        emit escutaRetomada();
+    }
 }
 
 void ServidorAbertura::recusa(QLocalSocket *conexao, const QString &motivo)
@@ -143,9 +261,67 @@ void ServidorAbertura::recusa(QLocalSocket *conexao, const QString &motivo)
     emit pedidoRecusado(motivo);
 }
 
+void ServidorAbertura::guarda(const PedidoAbertura &pedido)
+{
+    if (m_pendente) {
+        qWarning("Open request dropped: %s (a newer one came while the window was busy)",
+                 qPrintable(m_pendente->caminho));
+        emit pedidoDescartado(m_pendente->caminho);
+    }
+    m_pendente = pedido;
+    // Outside the socket's signal: the request may open dialogs.
+    QTimer::singleShot(0, this, &ServidorAbertura::atendePendente);
+}
+
+void ServidorAbertura::atendePendente()
+{
+    if (!m_pendente)
+        return;
+    // Inside a dialog or another request the request would run in that
+    // dialog's loop, and requests would pile up there one inside the other.
+    if (m_atendendo || (ocupado && ocupado())) {
+        if (!m_espera->isActive())
+            m_espera->start();
+        return;
+    }
+    const PedidoAbertura pedido = *std::exchange(m_pendente, std::nullopt);
+    const QPointer<ServidorAbertura> vivo(this);
+    m_atendendo = true;
+    {
+        const auto fim = qScopeGuard([&] {
+            if (vivo)
+                m_atendendo = false;
+        });
+        if (m_atendimento)
+            m_atendimento(pedido);
+    }
+    if (!vivo)
+        return;
+    emit pedidoAtendido(pedido.wParam, pedido.caminho);
+    if (m_pendente)
+        QTimer::singleShot(0, this, &ServidorAbertura::atendePendente);
+}
+
 void ServidorAbertura::novaConexao()
 {
     while (QLocalSocket *conexao = m_servidor->nextPendingConnection()) {
+        if (m_conexoes >= ConexoesMaximas) {
+            if (m_recusadas++ == 0)
+                qWarning("Open requests: %d connections open at once; closing further ones as they come",
+                         ConexoesMaximas);
+            // Deleted at once: its descriptor is free again before the next.
+            conexao->abort();
+            delete conexao;
+            emit conexaoRecusada();
+            continue;
+        }
+        ++m_conexoes;
+        connect(conexao, &QObject::destroyed, this, [this] {
+            if (--m_conexoes < ConexoesMaximas && m_recusadas > 0) {
+                qWarning("Open requests: %d connections were closed at once", m_recusadas);
+                m_recusadas = 0;
+            }
+        });
         auto *prazo = new QTimer(conexao);
         prazo->setSingleShot(true);
         // Guards against a second report after the connection was handled.
@@ -174,12 +350,7 @@ void ServidorAbertura::novaConexao()
             }
             conexao->disconnectFromServer();
             conexao->deleteLater();
-            // Outside the socket's signal: the request may open dialogs.
-            QTimer::singleShot(0, this, [this, pedido = *pedido] {
-                if (m_atendimento)
-                    m_atendimento(pedido);
-                emit pedidoAtendido(pedido.wParam, pedido.caminho);
-            });
+            guarda(*pedido);
         };
         connect(conexao, &QLocalSocket::readyRead, this, le);
         connect(conexao, &QLocalSocket::disconnected, this, [this, viva, tratada] {

@@ -7,6 +7,7 @@
 #include "support/scripted_platform.h"
 #include "support/test_environment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -23,7 +24,10 @@ private slots:
     void configuracaoLida();
     void semConfiguracaoPerguntaEmpresa_data();
     void semConfiguracaoPerguntaEmpresa();
-    void configuracaoIlegivelInterrompeFormcreate();
+    void arquivoIlegivelNaoInterrompeFormcreate_data();
+    void arquivoIlegivelNaoInterrompeFormcreate();
+    void linhasLongasDaConfiguracao_data();
+    void linhasLongasDaConfiguracao();
     void empresaPeloMenu_data();
     void empresaPeloMenu();
     void linhaDoIdioma_data();
@@ -102,17 +106,79 @@ void TestStartup::semConfiguracaoPerguntaEmpresa()
     }
 }
 
-void TestStartup::configuracaoIlegivelInterrompeFormcreate()
+void TestStartup::arquivoIlegivelNaoInterrompeFormcreate_data()
 {
+    QTest::addColumn<QString>("ilegivel");
+    QTest::newRow("last folder") << "quelvar.dir";
+    QTest::newRow("program settings") << "rm4718.ini";
+}
+
+void TestStartup::arquivoIlegivelNaoInterrompeFormcreate()
+{
+    QFETCH(QString, ilegivel);
     AmbienteTeste ambiente;
-    // A folder where the settings file should be cannot be read as a file.
-    QVERIFY(QDir().mkpath(ambiente.arquivo(QStringLiteral("rm4718.ini"))));
+    ambiente.escreve(QStringLiteral("rm4718.ini"), {"Topografia Ltda"});
+    // A folder where the file should be cannot be read as a file.
+    QFile::remove(ambiente.arquivo(ilegivel));
+    QVERIFY(QDir().mkpath(ambiente.arquivo(ilegivel)));
     PlataformaRoteirizada p;
     TCaderneta c(p);
-    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, formcreate(c, {QStringLiteral("/x/livro.niv")}));
-    // The rest of the create handler was skipped: no command-line book noted.
-    QVERIFY(!c.LivroNotado);
-    QCOMPARE(c.label1.caption, QString());
+    formcreate(c, {QStringLiteral("/x/livro.niv")});
+    // Reported once, and the steps after it ran all the same.
+    QCOMPARE(p.errosAplicacao().size(), 1);
+    QVERIFY2(p.errosAplicacao().first().contains(ilegivel), qPrintable(p.errosAplicacao().first()));
+    QCOMPARE(c.Empresa, ilegivel == u"rm4718.ini" ? QString() : QStringLiteral("Topografia Ltda"));
+    QVERIFY(c.label1.caption.startsWith(QStringLiteral("CÁLCULO DE NIVELAMENTO GEOMÉTRICO")));
+    QVERIFY(c.LivroNotado);
+    QCOMPARE(c.od1.fileName, QStringLiteral("/x/livro.niv"));
+}
+
+void TestStartup::linhasLongasDaConfiguracao_data()
+{
+    QTest::addColumn<int>("linhaLonga");
+    QTest::newRow("company name") << 1;
+    QTest::newRow("levelling template") << 2;
+    QTest::newRow("a line of dorvik.ini before the language") << 5;
+}
+
+void TestStartup::linhasLongasDaConfiguracao()
+{
+    QFETCH(int, linhaLonga);
+    AmbienteTeste ambiente;
+    const QString longa(LinhaMaximaConfiguracao + 5000, u'x');
+    QStringList programa{"Topografia", "/m/n.rtm", "/m/s.rtm"};
+    QStringList suite;
+    for (int i = 1; i <= 17; ++i)
+        suite << (i == 17 ? QStringLiteral("1") : QString());
+    if (linhaLonga <= 3)
+        programa[linhaLonga - 1] = longa;
+    else
+        suite[linhaLonga - 1] = longa;
+    ambiente.escreve(QStringLiteral("rm4718.ini"), programa);
+    ambiente.escreve(QStringLiteral("dorvik.ini"), suite);
+    PlataformaRoteirizada p;
+    TCaderneta c(p);
+    formcreate(c, {});
+    QString aviso;
+    const int idioma = IdiomaDaLinha(LeLinhaIdioma(&aviso));
+
+    const QString cortada = longa.left(LinhaMaximaConfiguracao);
+    if (linhaLonga <= 3) {
+        // The long line is taken cut, what follows it is not read, and the
+        // user is told.
+        QCOMPARE(p.textos(QStringLiteral("erro")),
+                 QStringList{AvisoLinhaLonga(ambiente.arquivo(QStringLiteral("rm4718.ini")), linhaLonga)});
+        QCOMPARE(c.Empresa, linhaLonga == 1 ? cortada : QStringLiteral("Topografia"));
+        QCOMPARE(c.ModeloNivelamento, linhaLonga == 2 ? cortada : QString());
+        QCOMPARE(c.ModeloSecoes, QString());
+        QCOMPARE(idioma, 1);
+        QVERIFY(aviso.isEmpty());
+    } else {
+        QVERIFY(p.registros.isEmpty());
+        QCOMPARE(c.ModeloSecoes, QStringLiteral("/m/s.rtm"));
+        QCOMPARE(idioma, 0);
+        QCOMPARE(aviso, AvisoLinhaLonga(ambiente.arquivo(QStringLiteral("dorvik.ini")), linhaLonga));
+    }
 }
 
 void TestStartup::empresaPeloMenu_data()

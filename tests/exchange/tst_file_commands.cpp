@@ -7,11 +7,17 @@
 #include "exchange/section_saving.h"
 #include "fieldbook/field_book.h"
 #include "support/book_builder.h"
+#include "support/file_faults.h"
 #include "support/scripted_platform.h"
 #include "support/station_fixture.h"
 #include "support/test_environment.h"
 
+#include <QScopeGuard>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace niv;
 
@@ -40,11 +46,13 @@ private slots:
     void salvarLivroAbertoSemDialogo();
     void salvarComo();
     void salvarComoFalhaMantemArquivoENome();
+    void salvarEmDiscoCheio();
     void salvarSecoes();
     void salvarComoSecoesRegravaOAntigo();
     void perguntaEmSecoesDeLivroNovo();
     void secoesComNomeDeImportacaoNaoSubstituem();
     void pastaDoUltimoArquivo();
+    void ultimaPastaQueNaoSeGravaNaoDesfazOSalvar();
     void mensagem();
     void abrir();
     void formshowAbreLivroDaLinhaDeComando();
@@ -326,6 +334,34 @@ void TestFileCommands::salvarComoFalhaMantemArquivoENome()
     QCOMPARE(clienteNoArquivo(antigo), QStringLiteral("alterado"));
 }
 
+void TestFileCommands::salvarEmDiscoCheio()
+{
+    // A small book, which the system would keep in its buffer to the end.
+    const QString livro = livroEmDisco(QStringLiteral("livro.niv"), QStringLiteral("antes"));
+    c->od1.fileName = livro;
+    LeArquivo(*c);
+    const QByteArray antes = LeBytesArquivo(livro);
+    altera();
+    {
+        LimiteGravacao discoCheio(64);
+        if (!discoCheio.ativo())
+            QSKIP("the file size limit cannot be set here");
+        try {
+            fechar1click(*c);
+            QFAIL("Salvar on a full disk was reported as done");
+        } catch (const ErroEntradaSaida &e) {
+            QVERIFY2(e.mensagem().contains(QStringLiteral("File too large")), qPrintable(e.mensagem()));
+        }
+    }
+    QVERIFY(!c->Salvo);
+    QCOMPARE(LeBytesArquivo(livro), antes);
+    QCOMPARE(c->NomeArquivo, livro);
+    // With room again, Salvar writes the changes.
+    fechar1click(*c);
+    QVERIFY(c->Salvo);
+    QCOMPARE(clienteNoArquivo(livro), QStringLiteral("alterado"));
+}
+
 void TestFileCommands::salvarSecoes()
 {
     c->SetItemIndex(SecoesTransversais);
@@ -462,6 +498,41 @@ void TestFileCommands::pastaDoUltimoArquivo()
     QCOMPARE(LeArquivoTexto(dir), QStringList{QDir::toNativeSeparators(base) + QDir::separator()});
 }
 
+void TestFileCommands::ultimaPastaQueNaoSeGravaNaoDesfazOSalvar()
+{
+#ifdef Q_OS_UNIX
+    const QString livro = livroEmDisco(QStringLiteral("livro.niv"), QStringLiteral("antes"));
+    c->od1.fileName = livro;
+    LeArquivo(*c);
+    altera();
+    const QString dir = ambiente->arquivo(QStringLiteral("quelvar.dir"));
+    ambiente->escreve(QStringLiteral("quelvar.dir"), {QStringLiteral("/outra/")});
+    // The suite folder and the file are read-only for the user.
+    const QByteArray suite = QFile::encodeName(ambiente->pasta());
+    QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0444) == 0);
+    QVERIFY(::chmod(suite.constData(), 0555) == 0);
+    const auto devolve = qScopeGuard([&] {
+        ::chmod(suite.constData(), 0755);
+        ::chmod(QFile::encodeName(dir).constData(), 0644);
+    });
+    {
+        ComoUsuarioComum usuario;
+        if (!usuario.ativo())
+            QSKIP("the administrator's power over permissions cannot be put aside here");
+        fechar1click(*c);
+    }
+    // The book is saved; the folder not recorded is told on its own.
+    QVERIFY(c->Salvo);
+    QCOMPARE(clienteNoArquivo(livro), QStringLiteral("alterado"));
+    QCOMPARE(plataforma->errosAplicacao().size(), 1);
+    QVERIFY2(plataforma->errosAplicacao().first().contains(QStringLiteral("quelvar.dir")),
+             qPrintable(plataforma->errosAplicacao().first()));
+    QCOMPARE(LeArquivoTexto(dir), QStringList{"/outra/"});
+#else
+    QSKIP("file permissions are those of Unix");
+#endif
+}
+
 void TestFileCommands::mensagem()
 {
     const QString pedido = livroEmDisco(QStringLiteral("pedido.niv"), QStringLiteral("pedido"));
@@ -471,13 +542,17 @@ void TestFileCommands::mensagem()
     QCOMPARE(perguntas(), 0);
     QCOMPARE(c->edit1.text, QStringLiteral("alterado"));
 
-    // A path that names no readable file: a new book named by it.
+    // A path that names no readable file: the open book stays, changes and
+    // all, so the next request asks again.
     plataforma->respostas = {Resposta::Nao};
     QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, WMAbrirArquivo(*c, 0, caminho(QStringLiteral("x.niv"))));
-    QCOMPARE(c->NomeArquivo, caminho(QStringLiteral("x.niv")));
-    QCOMPARE(c->edit1.text, QString());
+    QCOMPARE(c->NomeArquivo, QStringLiteral("semnome.niv"));
+    QCOMPARE(c->edit1.text, QStringLiteral("alterado"));
+    QVERIFY(!c->Salvo);
 
+    plataforma->respostas = {Resposta::Nao};
     WMAbrirArquivo(*c, 0, pedido);
+    QCOMPARE(perguntas(), 2);
     QCOMPARE(c->edit1.text, QStringLiteral("pedido"));
     QCOMPARE(c->od1.fileName, pedido);
     QVERIFY(!c->rg1.enabled);
@@ -535,7 +610,9 @@ void TestFileCommands::formshowAbreLivroDaLinhaDeComando()
     TCaderneta inexistente(*plataforma);
     formcreate(inexistente, {caminho(QStringLiteral("nao.niv"))});
     QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, formshow(inexistente));
-    QCOMPARE(inexistente.NomeArquivo, caminho(QStringLiteral("nao.niv")));
+    // The new book of the start stays, with its own name.
+    QCOMPARE(inexistente.NomeArquivo, QStringLiteral("semnome.niv"));
+    QCOMPARE(inexistente.Caption, QStringLiteral("Nivelamento Geométrico - semnome.niv"));
     QCOMPARE(inexistente.ItemIndex(), int(ReVante));
 }
 

@@ -8,6 +8,10 @@
 #include <QBuffer>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace niv;
 
 namespace {
@@ -306,6 +310,26 @@ void TestImportHelpers::descargaOitoBits()
         QFAIL("no error");
     } catch (const ErroEntradaSaida &e) {
         QVERIFY(e.mensagem().startsWith(u"Cannot open file"));
+    }
+    // A pipe or an endless device is refused before anything is read: the
+    // first would wait for a writer, the second fill the memory.
+    QTemporaryDir pasta;
+    QStringList especiais;
+#ifdef Q_OS_UNIX
+    const QString pipe = pasta.filePath(QStringLiteral("descarga.raw"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    especiais << pipe;
+#endif
+    if (QFile::exists(QStringLiteral("/dev/zero")))
+        especiais << QStringLiteral("/dev/zero");
+    for (const QString &especial : especiais) {
+        QVERIFY(!ArquivoUnicode(especial));
+        try {
+            CarregaDescarga(especial);
+            QFAIL(qPrintable(especial + " was read"));
+        } catch (const ErroEntradaSaida &e) {
+            QVERIFY2(e.mensagem().contains(QStringLiteral("não é um arquivo comum")), qPrintable(e.mensagem()));
+        }
     }
 }
 

@@ -50,6 +50,10 @@ private slots:
     void arquivoComMenosDeNoveLinhas();
     void secoesSemEstaca();
     void arquivoQueNaoAbre();
+    void arquivoQueNaoELivro_data();
+    void arquivoQueNaoELivro();
+    void livroCortadoAbreComAviso_data();
+    void livroCortadoAbreComAviso();
     void celulaNaoNumericaNaoTocaArquivoAntigo();
     void pastaInexistenteNaoTocaNada();
     void nomeRelativoNaPastaAtual();
@@ -508,20 +512,25 @@ void TestNivFile::modoPelaLinha1_data()
     QTest::addColumn<QString>("linha1");
     QTest::addColumn<int>("idioma");
     QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("livro");
 
     // The book was in mode 1 before.
-    QTest::newRow("BF") << "BF" << int(Dicionario::Nativo) << int(ReVante);
-    QTest::newRow("BFFB") << "BFFB" << int(Dicionario::Nativo) << int(ReVanteVanteRe);
-    QTest::newRow("SEÇÃO") << "SEÇÃO" << int(Dicionario::Nativo) << int(SecoesTransversais);
+    QTest::newRow("BF") << "BF" << int(Dicionario::Nativo) << int(ReVante) << true;
+    QTest::newRow("BFFB") << "BFFB" << int(Dicionario::Nativo) << int(ReVanteVanteRe) << true;
+    QTest::newRow("SEÇÃO") << "SEÇÃO" << int(Dicionario::Nativo) << int(SecoesTransversais) << true;
+    // A code of another language is a book whose mode is not recognised.
     QTest::newRow("Spanish code read in Portuguese")
-        << "SECCIÓN" << int(Dicionario::Nativo) << int(ReVanteVanteRe);
+        << "SECCIÓN" << int(Dicionario::Nativo) << int(ReVanteVanteRe) << true;
     QTest::newRow("Spanish code read in Spanish")
-        << "SECCIÓN" << int(Dicionario::Espanhol) << int(SecoesTransversais);
+        << "SECCIÓN" << int(Dicionario::Espanhol) << int(SecoesTransversais) << true;
     QTest::newRow("Portuguese code read in Spanish")
-        << "SEÇÃO" << int(Dicionario::Espanhol) << int(ReVanteVanteRe);
-    QTest::newRow("lower case") << "bf" << int(Dicionario::Nativo) << int(ReVanteVanteRe);
-    QTest::newRow("blank after") << "BF " << int(Dicionario::Nativo) << int(ReVanteVanteRe);
-    QTest::newRow("empty") << "" << int(Dicionario::Nativo) << int(ReVanteVanteRe);
+        << "SEÇÃO" << int(Dicionario::Espanhol) << int(ReVanteVanteRe) << true;
+    // Anything else is no book at all.
+    QTest::newRow("lower case") << "bf" << int(Dicionario::Nativo) << int(ReVanteVanteRe) << false;
+    QTest::newRow("blank after") << "BF " << int(Dicionario::Nativo) << int(ReVanteVanteRe) << false;
+    QTest::newRow("empty") << "" << int(Dicionario::Nativo) << int(ReVanteVanteRe) << false;
+    QTest::newRow("a password file") << "root:x:0:0:root:/root:/bin/bash" << int(Dicionario::Nativo)
+                                     << int(ReVanteVanteRe) << false;
 }
 
 void TestNivFile::modoPelaLinha1()
@@ -529,12 +538,21 @@ void TestNivFile::modoPelaLinha1()
     QFETCH(QString, linha1);
     QFETCH(int, idioma);
     QFETCH(int, modo);
+    QFETCH(bool, livro);
 
     Dicionario::global().DefineIdioma(idioma);
     c->SetItemIndex(ReVanteVanteRe);
-    leLinhas({linha1, "", "", "", "", "", "", "", "",
-              linhaCom({{1, "ESTACA"}, {12, "10"}, {28, "100.00000"}, {39, "1.00000"}}),
-              linhaCom({{1, "SEÇÃO"}, {12, "LE"}, {28, "1.20000"}, {39, "1.10000"}})});
+    const QStringList linhas{linha1, "", "", "", "", "", "", "", "",
+                             linhaCom({{1, "ESTACA"}, {12, "10"}, {28, "100.00000"}, {39, "1.00000"}}),
+                             linhaCom({{1, "SEÇÃO"}, {12, "LE"}, {28, "1.20000"}, {39, "1.10000"}}),
+                             QString(167, u' ')};
+    if (!livro) {
+        QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, leLinhas(linhas));
+        QCOMPARE(c->ItemIndex(), modo);
+        QCOMPARE(c->NomeArquivo, Traduz(QStringLiteral("semnome.niv")));
+        return;
+    }
+    leLinhas(linhas);
     QCOMPARE(c->ItemIndex(), modo);
     QCOMPARE(c->sg2.visible, modo == SecoesTransversais);
     // Row kinds are canonical in the file and shown in the interface's language.
@@ -546,6 +564,7 @@ void TestNivFile::modoPelaLinha1()
         QCOMPARE(c->sg1.Cells(col::Visada, 2), Traduz(QStringLiteral("SEÇÃO")));
         QVERIFY(c->lista.items.isEmpty());
     }
+    QVERIFY(plataforma->registros.isEmpty());
 }
 
 void TestNivFile::linhasCurtasEBrancas()
@@ -583,7 +602,15 @@ void TestNivFile::arquivoComMenosDeNoveLinhas()
     const QStringList completas{"SEÇÃO", "cliente", "obra", "trecho", "l6", "l7", "l8",
                                 "TRUE  TRUE  TRUE  5.0                   TRUE  ", "400"};
     c->SetItemIndex(SecoesTransversais);
+    if (linhas == 0) {
+        // Without its mode line a file is no book.
+        QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, leLinhas({}));
+        return;
+    }
     leLinhas(completas.mid(0, linhas));
+    // Cut short before its closing line: it opens, with a warning.
+    QCOMPARE(plataforma->textos(QStringLiteral("informacao")).size(), 1);
+    QVERIFY(plataforma->textos(QStringLiteral("informacao")).first().contains(QStringLiteral("pode estar incompleto")));
     QCOMPARE(c->edit1.text, linhas > 1 ? QStringLiteral("cliente") : QString());
     QCOMPARE(c->label8.caption, linhas > 6 ? QStringLiteral("l8") : QString());
     QCOMPARE(c->cb1.checked, linhas > 7);
@@ -611,22 +638,108 @@ void TestNivFile::secoesSemEstaca()
 void TestNivFile::arquivoQueNaoAbre()
 {
     livroReVante();
+    c->NomeArquivo = caminho(QStringLiteral("livro.niv"));
+    GravaArquivo(*c);
+    c->od1.fileName = c->NomeArquivo;
+    LeArquivo(*c);
+    const QStringList antes = LinhasDoLivro(*c);
+    const QString titulo = c->Caption;
+    c->Salvo = false;
+
     const QString inexistente = caminho(QStringLiteral("não existe.niv"));
     c->od1.fileName = inexistente;
     QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, LeArquivo(*c));
-    // A new book named by that path.
-    QCOMPARE(c->NomeArquivo, inexistente);
-    QCOMPARE(c->Caption, "Nivelamento Geométrico - " + inexistente);
-    QCOMPARE(c->edit1.text, QString());
-    QCOMPARE(c->sg1.RowCount(), 3);
-    QCOMPARE(c->sg1.Cells(col::Altitude, 1), QStringLiteral("500.00000"));
-    QVERIFY(!LivroNovo(*c));
+    // The open book stays, with its name, caption and changes.
+    QCOMPARE(LinhasDoLivro(*c), antes);
+    QCOMPARE(c->NomeArquivo, caminho(QStringLiteral("livro.niv")));
+    QCOMPARE(c->Caption, titulo);
+    QVERIFY(!c->Salvo);
+    QVERIFY(!QFileInfo::exists(inexistente));
+}
 
-    // Salvar writes to that path with no dialog (none is scripted).
+void TestNivFile::arquivoQueNaoELivro_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray cabecalho = "BF\r\nc\r\no\r\nt\r\n\r\n\r\n\r\n"
+                                 "FALSE FALSE FALSE 20.00                   FALSE \r\n\r\n";
+    const QByteArray final = QByteArray(167, ' ') + "\r\n";
+    QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20);
+    QTest::newRow("download") << QByteArray("410001+00000001 71....+00000RN1 \r\n"
+                                            "110002+000000P1 32...8+00042500 \r\n");
+    QTest::newRow("password file") << QByteArray("root:x:0:0:root:/root:/bin/bash\n"
+                                                 "daemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n");
+    QTest::newRow("empty") << QByteArray();
+    // A book's own first line does not make the rest text.
+    QTest::newRow("NUL in a row") << cabecalho + QByteArray("VANTE     A\0", 12) + QByteArray(155, ' ') + "\r\n" + final;
+    QTest::newRow("escape in a header") << "BF\r\nc\x1b[2J\r\n" + cabecalho.mid(4) + final;
+}
+
+void TestNivFile::arquivoQueNaoELivro()
+{
+    QFETCH(QByteArray, bytes);
+    livroReVante();
+    c->NomeArquivo = caminho(QStringLiteral("livro.niv"));
+    GravaArquivo(*c);
+    c->od1.fileName = c->NomeArquivo;
+    LeArquivo(*c);
+    c->edit1.text = QStringLiteral("alterado");
     c->Salvo = false;
+    const QStringList antes = LinhasDoLivro(*c);
+    const QString titulo = c->Caption;
+
+    const QString outro = caminho(QStringLiteral("outro.niv"));
+    QFile arquivo(outro);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(bytes);
+    arquivo.close();
+    c->od1.fileName = outro;
+    try {
+        LeArquivo(*c);
+        QFAIL("a file that is no book was opened");
+    } catch (const ErroEntradaSaida &e) {
+        QCOMPARE(e.mensagem(), "O arquivo \"" + outro + "\" não é um livro de nivelamento e não foi aberto.");
+    }
+    // The open book, its name and caption stay, and the next save writes
+    // it to its own file, not over the other one.
+    QCOMPARE(LinhasDoLivro(*c), antes);
+    QCOMPARE(c->Caption, titulo);
+    QVERIFY(!c->Salvo);
     fechar1click(*c);
-    QVERIFY(QFileInfo::exists(inexistente));
-    QVERIFY(c->Salvo);
+    QCOMPARE(LeArquivoTexto(caminho(QStringLiteral("livro.niv"))).value(1), QStringLiteral("alterado"));
+    QCOMPARE(LeBytesArquivo(outro), bytes);
+}
+
+void TestNivFile::livroCortadoAbreComAviso_data()
+{
+    QTest::addColumn<int>("corte");
+    QTest::addColumn<bool>("aviso");
+    // Bytes taken away from the end of a whole book of two rows.
+    QTest::newRow("whole") << 0 << false;
+    QTest::newRow("without the last line end") << 2 << false;
+    QTest::newRow("inside the closing line") << 100 << false;
+    QTest::newRow("closing line gone") << 169 << true;
+    QTest::newRow("inside the last row") << 200 << true;
+    QTest::newRow("inside the header") << 2 * 169 + 169 + 30 << true;
+}
+
+void TestNivFile::livroCortadoAbreComAviso()
+{
+    QFETCH(int, corte);
+    QFETCH(bool, aviso);
+    EscreveLinhas(*c, {{"INÍCIO", "A", "", "", "", "", "0.00", "10.00000"},
+                       {"RÉ", "A", "1.00000", "", "", "20.00"}});
+    c->NomeArquivo = caminho(QStringLiteral("cortado.niv"));
+    const QByteArray inteiro = BytesDoLivro(*c);
+    GravaBytesArquivo(c->NomeArquivo, inteiro.left(inteiro.size() - corte));
+    c->NovoNivelamento();
+    c->od1.fileName = caminho(QStringLiteral("cortado.niv"));
+    LeArquivo(*c);
+    QCOMPARE(c->NomeArquivo, caminho(QStringLiteral("cortado.niv")));
+    const QStringList avisos = plataforma->textos(QStringLiteral("informacao"));
+    QCOMPARE(avisos.size(), aviso ? 1 : 0);
+    if (aviso)
+        QCOMPARE(avisos.first(), "O arquivo \"" + c->NomeArquivo
+                                     + "\" pode estar incompleto: falta a linha em branco que fecha o livro.");
 }
 
 void TestNivFile::celulaNaoNumericaNaoTocaArquivoAntigo()

@@ -4,16 +4,63 @@
 #include "support/scripted_platform.h"
 #include "support/test_environment.h"
 
+#include <QEventLoop>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <cstring>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 using namespace niv;
+
+namespace {
+
+#ifdef Q_OS_LINUX
+// While it lives, this process may open files only up to `folga`
+// descriptors past the highest it holds now.
+class LimiteDescritores
+{
+public:
+    explicit LimiteDescritores(int folga)
+    {
+        int maior = 0;
+        for (const QString &nome : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::Files))
+            maior = std::max(maior, nome.toInt());
+        if (::getrlimit(RLIMIT_NOFILE, &m_anterior) != 0)
+            return;
+        rlimit limite = m_anterior;
+        limite.rlim_cur = rlim_t(maior + 1 + folga);
+        m_ativo = limite.rlim_cur < m_anterior.rlim_cur && ::setrlimit(RLIMIT_NOFILE, &limite) == 0;
+    }
+    ~LimiteDescritores()
+    {
+        if (m_ativo)
+            ::setrlimit(RLIMIT_NOFILE, &m_anterior);
+    }
+    bool ativo() const { return m_ativo; }
+
+private:
+    rlimit m_anterior{};
+    bool m_ativo = false;
+};
+#endif
+
+} // namespace
 
 // Another program asks the running window to open a book through its local
 // socket. Run with "--send <server> <wparam> <path>", this program is that
@@ -32,6 +79,12 @@ private slots:
     void mensagensRecusadas_data();
     void mensagensRecusadas();
     void nomeOcupadoPorOutroServidor();
+    void umPedidoDeCadaVez();
+    void conexoesDemaisNaoDerrubamOSocket();
+    void escutaDeNovoQuandoOSocketFecha();
+    void pastaDoSocket_data();
+    void pastaDoSocket();
+    void nomeSemPastaDeExecucao();
 
 private:
     std::unique_ptr<AmbienteTeste> ambiente;
@@ -232,6 +285,241 @@ void TestOpenRequest::nomeOcupadoPorOutroServidor()
     sobra.close();
     QVERIFY(liga());
     QVERIFY(NomeServidorAbertura().contains(QLatin1String("nivelamento-")));
+}
+
+void TestOpenRequest::umPedidoDeCadaVez()
+{
+    // A stand-in for the window: busy while `ocupada` says so; a request for
+    // "/lento" keeps it in a loop of its own, as a question box does.
+    bool ocupada = true;
+    int profundidade = 0;
+    int maiorProfundidade = 0;
+    QStringList atendidos;
+    ServidorAbertura servidor([&](const PedidoAbertura &pedido) {
+        maiorProfundidade = std::max(maiorProfundidade, ++profundidade);
+        atendidos << pedido.caminho;
+        if (pedido.caminho == u"/lento") {
+            QEventLoop laco;
+            QTimer::singleShot(0, &laco, [&] {
+                QVERIFY(EnviaPedidoAbertura(QStringLiteral("/x"), 0, nomeServidor));
+                QVERIFY(EnviaPedidoAbertura(QStringLiteral("/y"), 0, nomeServidor));
+            });
+            QTimer::singleShot(400, &laco, &QEventLoop::quit);
+            laco.exec();
+        }
+        --profundidade;
+    });
+    servidor.ocupado = [&] { return ocupada; };
+    QVERIFY(servidor.Escuta(nomeServidor));
+    QSignalSpy descartados(&servidor, &ServidorAbertura::pedidoDescartado);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Open request dropped: /a "));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Open request dropped: /b "));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Open request dropped: /x "));
+
+    // While the window is busy nothing is served, and only the latest waits.
+    for (const char *caminho : {"/a", "/b", "/c"})
+        QVERIFY(EnviaPedidoAbertura(QString::fromLatin1(caminho), 0, nomeServidor));
+    QTRY_COMPARE(descartados.size(), 2);
+    QTest::qWait(250);
+    QVERIFY(atendidos.isEmpty());
+    ocupada = false;
+    QTRY_COMPARE(atendidos, QStringList{"/c"});
+
+    // Requests that come while one is served wait for it to end.
+    QVERIFY(EnviaPedidoAbertura(QStringLiteral("/lento"), 0, nomeServidor));
+    QTRY_COMPARE(atendidos, (QStringList{"/c", "/lento", "/y"}));
+    QCOMPARE(maiorProfundidade, 1);
+    QCOMPARE(descartados.size(), 3);
+    QCOMPARE(descartados.last().at(0).toString(), QStringLiteral("/x"));
+}
+
+void TestOpenRequest::conexoesDemaisNaoDerrubamOSocket()
+{
+#ifdef Q_OS_LINUX
+    ServidorAbertura *servidor = liga();
+    QVERIFY(servidor);
+    QSignalSpy recusadas(servidor, &ServidorAbertura::conexaoRecusada);
+    QSignalSpy atendidos(servidor, &ServidorAbertura::pedidoAtendido);
+    const int clientes = 150;
+    {
+        // Room for the clients and a few more, not for the server to keep a
+        // connection for each.
+        LimiteDescritores limite(clientes + 50);
+        if (!limite.ativo())
+            QSKIP("the limit of open files cannot be lowered here");
+        std::vector<std::unique_ptr<QLocalSocket>> conexoes;
+        for (int i = 0; i < clientes; ++i) {
+            conexoes.push_back(std::make_unique<QLocalSocket>());
+            conexoes.back()->connectToServer(nomeServidor);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(recusadas.size(), clientes - ServidorAbertura::ConexoesMaximas, 20000);
+        QCOMPARE(servidor->conexoesAbertas(), ServidorAbertura::ConexoesMaximas);
+        QVERIFY(servidor->escutando());
+    }
+    QTRY_COMPARE(servidor->conexoesAbertas(), 0);
+    // Once the flood is gone the window takes requests as before.
+    QVERIFY(EnviaPedidoAbertura(livro, 0, nomeServidor));
+    QTRY_COMPARE(atendidos.size(), 1);
+    QCOMPARE(c->NomeArquivo, livro);
+#else
+    QSKIP("the limit of open files is set this way on Linux");
+#endif
+}
+
+void TestOpenRequest::escutaDeNovoQuandoOSocketFecha()
+{
+#ifdef Q_OS_LINUX
+    ServidorAbertura *servidor = liga();
+    QVERIFY(servidor);
+    QSignalSpy retomadas(servidor, &ServidorAbertura::escutaRetomada);
+    QSignalSpy atendidos(servidor, &ServidorAbertura::pedidoAtendido);
+    {
+        LimiteDescritores limite(20);
+        if (!limite.ativo())
+            QSKIP("the limit of open files cannot be lowered here");
+        // Every descriptor taken but the one the client's connection takes:
+        // the system cannot give the server one to accept it, and the
+        // socket closes itself.
+        std::vector<int> tomados;
+        const auto solta = qScopeGuard([&] {
+            for (int fd : tomados)
+                ::close(fd);
+        });
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            tomados.push_back(fd);
+        QVERIFY(!tomados.empty());
+        ::close(tomados.back());
+        tomados.pop_back();
+        QLocalSocket cliente;
+        cliente.connectToServer(nomeServidor);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stopped listening"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("listening again on"));
+        QTRY_COMPARE_WITH_TIMEOUT(retomadas.size(), 1, 5000);
+    }
+    QVERIFY(servidor->escutando());
+    QVERIFY(EnviaPedidoAbertura(livro, 0, nomeServidor));
+    QTRY_COMPARE(atendidos.size(), 1);
+    QCOMPARE(c->NomeArquivo, livro);
+#else
+    QSKIP("the limit of open files is set this way on Linux");
+#endif
+}
+
+void TestOpenRequest::pastaDoSocket_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<bool>("aceita");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("missing: made") << "missing" << true << "";
+    QTest::newRow("own, open to others: closed") << "open" << true << "";
+    QTest::newRow("own socket of an earlier run: replaced") << "socket" << true << "";
+    QTest::newRow("another user's folder") << "other folder" << false << "belongs to another user";
+    QTest::newRow("another user's file") << "other file" << false << "belongs to another user";
+    QTest::newRow("link to an own folder") << "link" << false << "a symbolic link";
+    QTest::newRow("own plain file") << "file" << false << "not a folder";
+}
+
+void TestOpenRequest::pastaDoSocket()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, caso);
+    QFETCH(bool, aceita);
+    QFETCH(QString, motivo);
+    const QString alvo = pasta->filePath(QStringLiteral("nivelamento-teste"));
+    const QByteArray nome = QFile::encodeName(alvo);
+    const uid_t outro = 65534;
+    if (caso.startsWith(u"other") && ::geteuid() != 0)
+        QSKIP("only the administrator can give a file to another user");
+    if (caso == u"open") {
+        QVERIFY(::mkdir(nome.constData(), 0755) == 0);
+        QVERIFY(::chmod(nome.constData(), 0755) == 0);
+    } else if (caso == u"socket") {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un endereco{};
+        endereco.sun_family = AF_UNIX;
+        QVERIFY(size_t(nome.size()) < sizeof(endereco.sun_path));
+        std::memcpy(endereco.sun_path, nome.constData(), size_t(nome.size()));
+        QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&endereco), sizeof(endereco)) == 0);
+        ::close(fd);
+    } else if (caso == u"other folder") {
+        QVERIFY(::mkdir(nome.constData(), 0700) == 0);
+        QVERIFY(::chown(nome.constData(), outro, outro) == 0);
+    } else if (caso == u"other file" || caso == u"file") {
+        QFile planta(alvo);
+        QVERIFY(planta.open(QIODevice::WriteOnly));
+        planta.close();
+        if (caso == u"other file")
+            QVERIFY(::chown(nome.constData(), outro, outro) == 0);
+    } else if (caso == u"link") {
+        QVERIFY(QDir().mkdir(pasta->filePath(QStringLiteral("destino"))));
+        QVERIFY(QFile::link(pasta->filePath(QStringLiteral("destino")), alvo));
+    }
+
+    QString razao;
+    QCOMPARE(PastaSoDoUsuario(alvo, true, &razao), aceita);
+    if (aceita) {
+        struct stat estado{};
+        QVERIFY(::lstat(nome.constData(), &estado) == 0);
+        QVERIFY(S_ISDIR(estado.st_mode));
+        QCOMPARE(estado.st_uid, ::geteuid());
+        QCOMPARE(estado.st_mode & 0777, mode_t(0700));
+        QVERIFY(razao.isEmpty());
+    } else {
+        QVERIFY2(razao.endsWith(motivo), qPrintable(razao));
+    }
+#else
+    QSKIP("folder owners and modes are those of Unix");
+#endif
+}
+
+void TestOpenRequest::nomeSemPastaDeExecucao()
+{
+#ifdef Q_OS_UNIX
+    // No usable runtime folder: the socket goes into a folder of the user's
+    // own in the temporary folder.
+    const QByteArray execucao = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray temporaria = qgetenv("TMPDIR");
+    const auto devolve = qScopeGuard([&] {
+        for (const auto &[variavel, valor] : {std::pair{"XDG_RUNTIME_DIR", execucao}, std::pair{"TMPDIR", temporaria}}) {
+            if (valor.isNull())
+                qunsetenv(variavel);
+            else
+                qputenv(variavel, valor);
+        }
+    });
+    // Both the runtime folder named and the one the toolkit falls back on
+    // are plain files.
+    const passwd *conta = ::getpwuid(::geteuid());
+    QVERIFY(conta);
+    for (const QString &planta : {QStringLiteral("planted"), "runtime-" + QString::fromLocal8Bit(conta->pw_name)}) {
+        QFile arquivo(pasta->filePath(planta));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(pasta->filePath(QStringLiteral("planted"))));
+    qputenv("TMPDIR", QFile::encodeName(pasta->path()));
+    const QString propria = pasta->filePath(QStringLiteral("nivelamento-%1").arg(::geteuid()));
+
+    const QString nome = NomeServidorAbertura();
+    QCOMPARE(nome, propria + QStringLiteral("/abertura"));
+    struct stat estado{};
+    QVERIFY(::lstat(QFile::encodeName(propria).constData(), &estado) == 0);
+    QVERIFY(S_ISDIR(estado.st_mode));
+    QCOMPARE(estado.st_mode & 0777, mode_t(0700));
+    nomeServidor = nome;
+    QVERIFY(liga());
+    QVERIFY(EnviaPedidoAbertura(livro));
+    QTRY_COMPARE(c->NomeArquivo, livro);
+
+    // Taken by another user: no name, and the window takes no requests.
+    if (::geteuid() == 0) {
+        janela.reset();
+        QVERIFY(::chown(QFile::encodeName(propria).constData(), 65534, 65534) == 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("belongs to another user"));
+        QCOMPARE(NomeServidorAbertura(), QString());
+    }
+#else
+    QSKIP("the runtime folder is that of Unix");
+#endif
 }
 
 int main(int argc, char **argv)
