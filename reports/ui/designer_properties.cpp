@@ -209,11 +209,7 @@ void PainelPropriedades::mostraElemento(const Elemento *e)
     const bool campo = e && e->tipo == TipoElemento::Campo;
     const bool rotulo = e && e->tipo == TipoElemento::Rotulo;
     const bool traco = e && !texto;
-    const auto mostra = [this](QWidget *w, bool visivel) {
-        w->setVisible(visivel);
-        if (QWidget *label = m_formulario->labelForField(w))
-            label->setVisible(visivel);
-    };
+    const auto mostra = [this](QWidget *w, bool visivel) { m_formulario->setRowVisible(w, visivel); };
     mostra(m_texto, rotulo);
     mostra(m_campo, campo);
     for (QWidget *w : {static_cast<QWidget *>(m_esquerda), static_cast<QWidget *>(m_topo),

@@ -51,6 +51,7 @@ JanelaDesigner::JanelaDesigner(DesignerRelatorio &designer, Plataforma &platafor
     divisao->setStretchFactor(0, 1);
     divisao->setStretchFactor(1, 0);
     divisao->setChildrenCollapsible(false);
+    divisao->setSizes({400, 200});
 
     auto *barra = new QMenuBar(this);
     barra->setObjectName(QStringLiteral("menuDesigner"));

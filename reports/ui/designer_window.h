@@ -31,6 +31,7 @@ public:
     JanelaDesigner(DesignerRelatorio &designer, Plataforma &plataforma, QWidget *parent = nullptr);
     ~JanelaDesigner() override;
 
+    DesignerRelatorio &Designer() { return m_designer; }
     CanvasDesigner *Canvas() const { return m_canvas; }
     QUndoStack &Pilha() { return m_pilha; }
 
