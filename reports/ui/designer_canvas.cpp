@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QUndoStack>
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 

@@ -47,6 +47,8 @@ PainelPropriedades::PainelPropriedades(DesignerRelatorio &designer, QUndoStack &
     setObjectName(QStringLiteral("propriedades"));
     m_formulario = new QFormLayout(this);
     m_formulario->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    // Each field under its label, so that the panel fits beside the page.
+    m_formulario->setRowWrapPolicy(QFormLayout::WrapAllRows);
 
     m_nomeElemento = new QLabel(this);
     m_nomeElemento->setObjectName(QStringLiteral("nomeElemento"));

@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace niv {
 
 JanelaDesigner::JanelaDesigner(DesignerRelatorio &designer, Plataforma &plataforma, QWidget *parent)
@@ -51,7 +53,7 @@ JanelaDesigner::JanelaDesigner(DesignerRelatorio &designer, Plataforma &platafor
     divisao->setStretchFactor(0, 1);
     divisao->setStretchFactor(1, 0);
     divisao->setChildrenCollapsible(false);
-    divisao->setSizes({400, 200});
+    divisao->setSizes({380, 220});
 
     auto *barra = new QMenuBar(this);
     barra->setObjectName(QStringLiteral("menuDesigner"));

@@ -37,8 +37,13 @@ bool ComandoAlteraElementos::mergeWith(const QUndoCommand *outro)
     for (size_t i = 0; i < m_mudancas.size(); ++i)
         if (seguinte->m_mudancas[i].first.nome != m_mudancas[i].first.nome)
             return false;
-    for (size_t i = 0; i < m_mudancas.size(); ++i)
+    bool nada = true;
+    for (size_t i = 0; i < m_mudancas.size(); ++i) {
         m_mudancas[i].second = seguinte->m_mudancas[i].second;
+        nada = nada && m_mudancas[i].first == m_mudancas[i].second;
+    }
+    // Steps that came back to where they started leave no step to undo.
+    setObsolete(nada);
     return true;
 }
 

@@ -282,6 +282,7 @@ void TestReportWindows::designerInsereRedimensionaSelecionaEExclui()
     QPointF lugar;
     double larguraNova = 0, alturaNova = 0, alturaAntes = 0;
     QStringList selecionados;
+    int idaEVolta = -1;
     bool excluidos = false, devolvidos = false, fechou = false;
     QuandoModal<JanelaDesigner>(
         [&](JanelaDesigner &d) {
@@ -321,6 +322,11 @@ void TestReportWindows::designerInsereRedimensionaSelecionaEExclui()
             arrasta(canvas, QPointF(margemCabecalho + 2 * escala, y - escala / 2).toPoint(),
                     QPoint(qRound(38 * escala), qRound(escala)));
             selecionados = canvas->Selecao();
+            // A step right and one back leave nothing to undo.
+            const int passos = d.Pilha().count();
+            QTest::keyClick(canvas, Qt::Key_Right);
+            QTest::keyClick(canvas, Qt::Key_Left);
+            idaEVolta = d.Pilha().count() - passos;
 
             // Delete takes them out; undone, they are back where they were.
             const LayoutRelatorio antes = designer.Layout();
@@ -344,6 +350,7 @@ void TestReportWindows::designerInsereRedimensionaSelecionaEExclui()
     QCOMPARE(larguraNova, 35.0);
     QCOMPARE(alturaNova, ArredondaMedida(alturaAntes + 2));
     QCOMPARE(selecionados, QStringList({"ppLabel4", "ppDBText3"}));
+    QCOMPARE(idaEVolta, 0);
     QVERIFY(excluidos);
     QVERIFY(devolvidos);
     QVERIFY(fechou);
