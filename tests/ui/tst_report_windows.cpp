@@ -197,7 +197,7 @@ void TestReportWindows::sessaoNoDesigner()
     bool redimensionavel = false;
     double escala = 0;
     LayoutRelatorio carregado, depoisDeDesfazer, depoisDeRefazer;
-    bool modificado = false, salvo = false, fechou = false;
+    bool modificado = false, salvo = false, fechou = false, previaSobreODesigner = false;
     QuandoModal<JanelaDesigner>(
         [&](JanelaDesigner &d) {
             tamanhoInicial = d.size();
@@ -236,6 +236,14 @@ void TestReportWindows::sessaoNoDesigner()
 
             QTest::keySequence(canvas, QKeySequence::Save);
             salvo = !designer.Modificado;
+
+            // Visualizar: the preview, over the designer, of the layout as it
+            // now stands.
+            DefineExibicaoModal([&](QDialog &dialogo) {
+                previaSobreODesigner = qobject_cast<QPrintPreviewDialog *>(&dialogo) && dialogo.parentWidget() == &d;
+                return int(QDialog::Rejected);
+            });
+            acaoDoDesigner(d, "acaoVisualizar")->trigger();
             acaoDoDesigner(d, "acaoFechar")->trigger();
             fechou = !d.isVisible();
         },
@@ -261,6 +269,7 @@ void TestReportWindows::sessaoNoDesigner()
     QVERIFY(depoisDeDesfazer == original);
     QVERIFY(depoisDeRefazer == esperado);
     QVERIFY(salvo);
+    QVERIFY(previaSobreODesigner);
     QVERIFY(fechou);
     // Saved to the file it opened, with no dialog and no question, holding
     // exactly those changes.
