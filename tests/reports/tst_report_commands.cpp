@@ -368,7 +368,7 @@ void TestReportCommands::designerComModeloIlegivelNaoAbre()
     if (existe) {
         QFile outro(c().ModeloSecoes);
         QVERIFY(outro.open(QIODevice::WriteOnly));
-        outro.write("TPF0\x0bTppReport\x02r1");
+        outro.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     }
     plataforma().AoMostrar<DesignerRelatorio>([](DesignerRelatorio &) { return 1; });
     try {
