@@ -5,7 +5,7 @@
 
 namespace niv {
 
-Tform5::Tform5(const TCaderneta &caderneta)
+Tform5::Tform5(TCaderneta &caderneta)
     : JanelaRelatorio(caderneta, QStringLiteral("levelling_report.rtm"))
 {
     Detalhes.OnGetFieldValue = [this](const QString &campo) { return DetalhesGetFieldValue(campo); };

@@ -9,7 +9,7 @@ namespace niv {
 class Tform5 : public JanelaRelatorio
 {
 public:
-    explicit Tform5(const TCaderneta &caderneta);
+    explicit Tform5(TCaderneta &caderneta);
 
     // The field of the current record of Detalhes, read from row record + 1
     // of sg1. Point names and notes come as the text they are; the readings,

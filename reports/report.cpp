@@ -1,21 +1,13 @@
 #include "reports/report.h"
 
 #include "base/errors.h"
+#include "fieldbook/platform.h"
+#include "reports/print_request.h"
 #include "reports/template_file.h"
 
 #include <utility>
 
 namespace niv {
-
-namespace {
-
-Relatorio::Saida &saidaInstalada()
-{
-    static Relatorio::Saida saida;
-    return saida;
-}
-
-} // namespace
 
 void ArquivoModelo::LoadFromFile()
 {
@@ -59,14 +51,12 @@ void Relatorio::PreviewFormCreate(JanelaVisualizacao &janela)
 
 void Relatorio::Print()
 {
-    if (!saidaInstalada())
-        throw Erro(QStringLiteral("No report output is installed"));
-    saidaInstalada()(*this);
-}
-
-Relatorio::Saida Relatorio::DefineSaida(Saida saida)
-{
-    return std::exchange(saidaInstalada(), std::move(saida));
+    if (DeviceType != u"Screen" && DeviceType != u"Printer")
+        throw Erro(QStringLiteral("Unknown report device \"%1\"").arg(DeviceType));
+    if (!m_plataforma)
+        throw Erro(QStringLiteral("The report %1 has no platform to print through").arg(m_nome));
+    ImpressaoRelatorio pedido(*this);
+    m_plataforma->MostraJanela(pedido);
 }
 
 } // namespace niv

@@ -12,6 +12,8 @@
 
 namespace niv {
 
+class Plataforma;
+
 // The preview window as the layout's handlers see it.
 class JanelaVisualizacao
 {
@@ -81,15 +83,19 @@ public:
     // for it, when that name is registered.
     void PreviewFormCreate(JanelaVisualizacao &janela);
 
-    // Sends the report to its device through the installed output; throws
-    // Erro when no output is installed or the device is unknown.
+    // The platform the report reaches its device through: the report window
+    // gives it the one of the field book it reports on.
+    void DefinePlataforma(Plataforma &plataforma) { m_plataforma = &plataforma; }
+
+    // Sends the report to its device: a print request shown as a modal
+    // window of the platform (ImpressaoRelatorio), which returns once the
+    // preview is closed or the printing has ended. Throws Erro when the
+    // device is unknown or the report has no platform.
     void Print();
-    using Saida = std::function<void(Relatorio &)>;
-    // Installs the output that Print goes through; returns the former one.
-    static Saida DefineSaida(Saida saida);
 
 private:
     QString m_nome;
+    Plataforma *m_plataforma = nullptr;
     LayoutRelatorio m_layout;
     QHash<QString, PipelineDados *> m_pipelines;
     QHash<QString, ManipuladorJanela> m_manipuladores;

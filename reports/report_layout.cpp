@@ -1,5 +1,6 @@
 #include "reports/report_layout.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace niv {
@@ -74,6 +75,27 @@ bool LayoutRelatorio::Adiciona(TipoBanda tipo, Elemento elemento)
     m_bandas[size_t(tipo)].m_elementos.push_back(std::move(elemento));
     m_revisao = novaRevisao();
     return true;
+}
+
+bool LayoutRelatorio::Insere(TipoBanda tipo, size_t posicao, Elemento elemento)
+{
+    if (elemento.nome.isEmpty() || Procura(elemento.nome))
+        return false;
+    auto &elementos = m_bandas[size_t(tipo)].m_elementos;
+    elementos.insert(elementos.begin() + qsizetype(std::min(posicao, elementos.size())), std::move(elemento));
+    m_revisao = novaRevisao();
+    return true;
+}
+
+std::optional<LayoutRelatorio::Posicao> LayoutRelatorio::Localiza(const QString &nome) const
+{
+    for (size_t b = 0; b < m_bandas.size(); ++b) {
+        const auto &elementos = m_bandas[b].m_elementos;
+        for (size_t i = 0; i < elementos.size(); ++i)
+            if (elementos[i].nome == nome)
+                return Posicao{TipoBanda(b), i};
+    }
+    return std::nullopt;
 }
 
 bool LayoutRelatorio::Remove(const QString &nome)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // The layout of a banded report: page set-up, the page header, detail and
@@ -142,7 +143,17 @@ public:
     // Adds an element at the end of a band; false when its name is empty or
     // already taken.
     bool Adiciona(TipoBanda tipo, Elemento elemento);
+    // The same at a place in the band's drawing order (past the end: at the
+    // end), so that an element taken out can go back where it was.
+    bool Insere(TipoBanda tipo, size_t posicao, Elemento elemento);
     bool Remove(const QString &nome);
+    // The band of an element and its place in the band's drawing order.
+    struct Posicao
+    {
+        TipoBanda banda = TipoBanda::Cabecalho;
+        size_t indice = 0;
+    };
+    std::optional<Posicao> Localiza(const QString &nome) const;
     // An element by name, for its properties to be read or set; nothing when
     // no element has that name.
     Elemento *Procura(const QString &nome);

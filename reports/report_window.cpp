@@ -39,11 +39,12 @@ LayoutRelatorio LayoutEmbutido(const QString &nome)
     return LeModelo(recurso.readAll(), caminho);
 }
 
-JanelaRelatorio::JanelaRelatorio(const TCaderneta &caderneta, const QString &layoutEmbutido)
+JanelaRelatorio::JanelaRelatorio(TCaderneta &caderneta, const QString &layoutEmbutido)
     : Cabecalho(QStringLiteral("Cabecalho"), camposCabecalho()),
       Detalhes(QStringLiteral("Detalhes"), camposDetalhes()),
       m_caderneta(caderneta)
 {
+    r1.DefinePlataforma(caderneta.plataforma());
     Cabecalho.OnGetFieldValue = [this](const QString &campo) { return CabecalhoGetFieldValue(campo); };
     r1.AdicionaPipeline(Cabecalho);
     r1.AdicionaPipeline(Detalhes);

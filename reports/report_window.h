@@ -13,7 +13,8 @@ class TCaderneta;
 // detail pipeline `Detalhes` over the field book, the report `r1` with the
 // window's built-in layout, the shading rectangle `ppShape1` and the handler
 // that maximises the preview. A window reads the field book and changes
-// nothing in it; it is made for one report and dropped after it.
+// nothing in it; it is made for one report and dropped after it. The report
+// reaches its device through the field book's platform.
 class JanelaRelatorio
 {
 public:
@@ -35,7 +36,7 @@ public:
 
 protected:
     // `layoutEmbutido` names the built-in template in the resources.
-    JanelaRelatorio(const TCaderneta &caderneta, const QString &layoutEmbutido);
+    JanelaRelatorio(TCaderneta &caderneta, const QString &layoutEmbutido);
 
     const TCaderneta &m_caderneta;
 

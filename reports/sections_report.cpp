@@ -8,7 +8,7 @@
 
 namespace niv {
 
-TForm8::TForm8(const TCaderneta &caderneta)
+TForm8::TForm8(TCaderneta &caderneta)
     : JanelaRelatorio(caderneta, QStringLiteral("sections_report.rtm"))
 {
     Detalhes.OnGetFieldValue = [this](const QString &campo) { return DetalhesGetFieldValue(campo); };

@@ -9,7 +9,7 @@ namespace niv {
 class TForm8 : public JanelaRelatorio
 {
 public:
-    explicit TForm8(const TCaderneta &caderneta);
+    explicit TForm8(TCaderneta &caderneta);
 
     // The field of the current record of Detalhes, read from row record + 1
     // of sg1, whose kind is told by its canonical keyword in any interface

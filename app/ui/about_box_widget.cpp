@@ -2,7 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/ui/about_picture.h"
-#include "app/ui/window_placement.h"
+#include "base/ui/window_placement.h"
 #include "base/ui/window_translator.h"
 
 #include <QFrame>

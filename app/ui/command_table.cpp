@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/download_programs.h"
 #include "app/startup.h"
+#include "app/template_choice_command.h"
 #include "app/update_history.h"
 #include "exchange/digital_level_import.h"
 #include "exchange/file_commands.h"
@@ -10,6 +11,7 @@
 #include "exchange/s8_section_dialog.h"
 #include "exchange/spreadsheet_export.h"
 #include "fieldbook/field_book.h"
+#include "reports/report_commands.h"
 
 namespace niv {
 
@@ -37,6 +39,11 @@ constexpr std::pair<const char *, Comando> comandos[] = {
     {"planilhaexcell1", &planilhaexcell1click},
     {"perfilautodesks81", &perfilautodesks81click},
     {"exportarseesautodesks81", &exportarseesautodesks81click},
+    {"imprimir2", &imprimir2click},
+    {"imprimir1", &imprimir1click},
+    {"identificarrelatrios1", &identificarrelatrios1click},
+    {"nivelamento1", &nivelamento1click},
+    {"sees1", &sees1click},
     {"ap1", &doLivro<&TCaderneta::ap1click>},
     {"il1", &doLivro<&TCaderneta::il1click>},
     {"copiar2", &doLivro<&TCaderneta::copiar2click>},

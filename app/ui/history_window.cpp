@@ -1,6 +1,6 @@
 #include "app/ui/history_window.h"
 
-#include "app/ui/window_placement.h"
+#include "base/ui/window_placement.h"
 #include "app/update_history.h"
 
 #include <QFrame>

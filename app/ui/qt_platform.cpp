@@ -3,6 +3,7 @@
 #include "app/ui/app_windows.h"
 #include "exchange/ui/exchange_windows.h"
 #include "fieldbook/controls.h"
+#include "reports/ui/report_windows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,6 +44,7 @@ PlataformaQt::PlataformaQt(QWidget *janela) : m_janela(janela)
 {
     RegistraJanelasTroca(janelas, *this);
     RegistraJanelasPrograma(janelas, *this);
+    RegistraJanelasRelatorios(janelas, *this);
 
     mostraMensagem = [this](QMessageBox::Icon icone, const QString &titulo, const QString &texto) {
         QMessageBox caixa(icone, titulo, texto, QMessageBox::Ok, m_janela);

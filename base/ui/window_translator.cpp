@@ -210,6 +210,8 @@ PropriedadesTraducao PropriedadesDaJanela(const QString &classe)
         return TraduzDica | TraduzTitulo | TraduzLinhas | TraduzTextoEditor;
     if (e(QLatin1StringView("TForm3")) || e(QLatin1StringView("TForm4")))
         return TraduzDica | TraduzTitulo;
+    if (e(QLatin1StringView("DesignerRelatorio")))
+        return TraduzDica | TraduzTitulo | TraduzItens;
     return 0;
 }
 

@@ -32,8 +32,9 @@ using PropriedadesTraducao = unsigned;
 // The properties the translator of a window class translates: the main
 // window and the stadia-thread dialog translate everything, the
 // stretch-selection dialog its captions, hints and the text of its viewers,
-// the template dialog and the about box their captions and hints. Any other
-// class carries no translator and gets none.
+// the template dialog and the about box their captions and hints, the report
+// designer its captions, hints and list items. Any other class carries no
+// translator and gets none.
 PropriedadesTraducao PropriedadesDaJanela(const QString &classe);
 
 // Gives the window and each of its named descendants the dictionary's text,

@@ -36,11 +36,11 @@ private:
     QWidget &m_janela;
 };
 
-void visualiza(Relatorio &relatorio, const RelatorioPaginado &paginado)
+void visualiza(Relatorio &relatorio, const RelatorioPaginado &paginado, QWidget *pai)
 {
     QPrinter impressora(QPrinter::HighResolution);
     ConfiguraImpressora(impressora, relatorio.Layout());
-    QPrintPreviewDialog dialogo(&impressora);
+    QPrintPreviewDialog dialogo(&impressora, pai);
     dialogo.setObjectName(QStringLiteral("Visualizacao"));
     dialogo.setWindowTitle(relatorio.Layout().pagina.nomeDocumento);
     QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo, [&](QPrinter *destino) {
@@ -51,11 +51,11 @@ void visualiza(Relatorio &relatorio, const RelatorioPaginado &paginado)
     exibicao()(dialogo);
 }
 
-void imprime(Relatorio &relatorio, const RelatorioPaginado &paginado)
+void imprime(Relatorio &relatorio, const RelatorioPaginado &paginado, QWidget *pai)
 {
     QPrinter impressora(QPrinter::HighResolution);
     ConfiguraImpressora(impressora, relatorio.Layout());
-    QPrintDialog dialogo(&impressora);
+    QPrintDialog dialogo(&impressora, pai);
     dialogo.setObjectName(QStringLiteral("DialogoImpressao"));
     dialogo.setOption(QAbstractPrintDialog::PrintToFile, relatorio.Layout().permiteArquivo);
     dialogo.setMinMax(1, paginado.NumeroPaginas());
@@ -81,7 +81,7 @@ ExibicaoModal DefineExibicaoModal(ExibicaoModal nova)
     return std::exchange(exibicao(), std::move(nova));
 }
 
-void ImprimeRelatorio(Relatorio &relatorio)
+void ImprimeRelatorio(Relatorio &relatorio, QWidget *pai)
 {
     const bool tela = relatorio.DeviceType == u"Screen";
     if (!tela && relatorio.DeviceType != u"Printer")
@@ -89,14 +89,9 @@ void ImprimeRelatorio(Relatorio &relatorio)
     const MedidorQt medidor;
     const RelatorioPaginado paginado(relatorio, medidor);
     if (tela)
-        visualiza(relatorio, paginado);
+        visualiza(relatorio, paginado, pai);
     else
-        imprime(relatorio, paginado);
-}
-
-void InstalaSaidaQt()
-{
-    Relatorio::DefineSaida(ImprimeRelatorio);
+        imprime(relatorio, paginado, pai);
 }
 
 } // namespace niv

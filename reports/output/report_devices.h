@@ -3,6 +3,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 
 namespace niv {
 
@@ -21,9 +22,7 @@ ExibicaoModal DefineExibicaoModal(ExibicaoModal exibicao);
 // cancelled dialog prints nothing. The report is paginated before any window
 // opens, so a layout that cannot print stops with its error. Throws Erro for
 // any other device and ErroEntradaSaida when the printer cannot be used.
-void ImprimeRelatorio(Relatorio &relatorio);
-
-// Makes ImprimeRelatorio the output of Relatorio::Print.
-void InstalaSaidaQt();
+// The dialogs are modal over `pai`.
+void ImprimeRelatorio(Relatorio &relatorio, QWidget *pai = nullptr);
 
 } // namespace niv

@@ -59,13 +59,11 @@ void TestReportOutput::init()
     anterior = DefineExibicaoModal([](QDialog &) -> int {
         qFatal("a report dialog opened that the test did not expect");
     });
-    InstalaSaidaQt();
 }
 
 void TestReportOutput::cleanup()
 {
     DefineExibicaoModal(anterior);
-    Relatorio::DefineSaida({});
     pasta.reset();
     livro.reset();
 }
@@ -248,7 +246,7 @@ void TestReportOutput::visualizacaoAbreEFecha()
         return dialogo.exec();
     });
     janela->r1.DeviceType = QStringLiteral("Screen");
-    janela->r1.Print();
+    ImprimeRelatorio(janela->r1);
     QCOMPARE(aberturas, 1);
     QVERIFY(previa);
     QVERIFY(visivel);
@@ -276,7 +274,7 @@ void TestReportOutput::impressoraRecebeAsPaginasEscolhidas()
         return int(QDialog::Accepted);
     });
     janela.r1.DeviceType = QStringLiteral("Printer");
-    janela.r1.Print();
+    ImprimeRelatorio(janela.r1);
     QVERIFY(arquivoOferecido);
     const QStringList paginas = textoDoPdf(caminho);
     QCOMPARE(paginas.size(), 1);
@@ -296,7 +294,7 @@ void TestReportOutput::impressaoCanceladaNaoImprime()
         return int(QDialog::Rejected);
     });
     janela.r1.DeviceType = QStringLiteral("Printer");
-    janela.r1.Print();
+    ImprimeRelatorio(janela.r1);
     QCOMPARE(aberturas, 1);
     QVERIFY(!QFile::exists(caminho));
 }
@@ -305,7 +303,7 @@ void TestReportOutput::dispositivoDesconhecido()
 {
     Tform5 janela(livro->c);
     janela.r1.DeviceType = QStringLiteral("Archive");
-    QVERIFY_THROWS_EXCEPTION(Erro, janela.r1.Print());
+    QVERIFY_THROWS_EXCEPTION(Erro, ImprimeRelatorio(janela.r1));
 }
 
 QTEST_MAIN(TestReportOutput)

@@ -1,4 +1,4 @@
-#include "app/ui/window_placement.h"
+#include "base/ui/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

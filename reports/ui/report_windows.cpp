@@ -1,0 +1,33 @@
+#include "reports/ui/report_windows.h"
+
+#include "base/ui/modal_windows.h"
+#include "reports/output/report_devices.h"
+#include "reports/print_request.h"
+#include "reports/report_designer.h"
+#include "reports/template_choice.h"
+#include "reports/ui/designer_window.h"
+#include "reports/ui/template_dialog.h"
+
+#include <QApplication>
+
+namespace niv {
+
+void RegistraJanelasRelatorios(JanelasModais &janelas, Plataforma &plataforma)
+{
+    janelas.Registra<ImpressaoRelatorio>([](ImpressaoRelatorio &pedido, QWidget *pai) {
+        // Over the window that asked for it: the designer, when it previews.
+        QWidget *dono = QApplication::activeModalWidget();
+        ImprimeRelatorio(pedido.relatorio, dono ? dono : pai);
+        return int(QDialog::Accepted);
+    });
+    janelas.Registra<DesignerRelatorio>([&plataforma](DesignerRelatorio &designer, QWidget *pai) {
+        JanelaDesigner janela(designer, plataforma, pai);
+        return janela.exec();
+    });
+    janelas.Registra<TForm3>([&plataforma](TForm3 &form3, QWidget *pai) {
+        JanelaModelos janela(form3, plataforma, pai);
+        return janela.exec();
+    });
+}
+
+} // namespace niv
