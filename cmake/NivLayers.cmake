@@ -63,3 +63,15 @@ function(niv_core_layer target)
   target_link_libraries(${target} PUBLIC niv_qtcore)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
+
+# niv_core_resources(<target> <name> PREFIX <prefix> BASE <folder> FILES <files...>)
+#
+# Resources compiled into a core layer. Qt's compiled resources would pass
+# on all of Qt Core's include folders to whatever links the layer; they pass
+# on the layer's own view of Qt Core instead.
+function(niv_core_resources target name)
+  qt_add_resources(${target} ${name} ${ARGN} OUTPUT_TARGETS resource_targets)
+  foreach(resource_target IN LISTS resource_targets)
+    set_property(TARGET ${resource_target} PROPERTY INTERFACE_LINK_LIBRARIES niv_qtcore)
+  endforeach()
+endfunction()

@@ -50,11 +50,7 @@ void TestOptionsPanel::cleanup()
 
 void TestOptionsPanel::livroCom5Linhas()
 {
-    EscreveLinhas(*c, {{"INÍCIO", "A", "", "", "", "", "0.00", "500.00000"},
-                       {"RÉ", "A", "1.50000", "", "", "50.00"},
-                       {"VANTE", "B", "", "", "1.20000", "50.00"},
-                       {"RÉ", "B", "1.30000", "", "", "75.00"},
-                       {"VANTE", "C", "", "", "1.10000", "75.00"}});
+    EscreveExemploReVante(*c);
 }
 
 void TestOptionsPanel::cb1EmLivroNovoNaoMudaNada()

@@ -43,4 +43,15 @@ void EscreveSecao(TCaderneta &c, std::initializer_list<LinhaTeste> linhas)
     }
 }
 
+void EscreveExemploReVante(TCaderneta &c)
+{
+    EscreveLinhas(c, {
+                         {"INÍCIO", "A", "", "", "", "", "0.00", "500.00000"},
+                         {"RÉ", "A", "1.50000", "", "", "50.00"},
+                         {"VANTE", "B", "", "", "1.20000", "50.00"},
+                         {"RÉ", "B", "1.30000", "", "", "75.00"},
+                         {"VANTE", "C", "", "", "1.10000", "75.00"},
+                     });
+}
+
 } // namespace niv

@@ -26,6 +26,11 @@ struct LinhaTeste
 // Replaces the rows of sg1 below the headers with these.
 void EscreveLinhas(TCaderneta &c, std::initializer_list<LinhaTeste> linhas);
 
+// The Ré-Vante worked example: start A at 500.00000, back 1.50000 and fore
+// 1.20000 on B over 50.00 m each, back 1.30000 and fore 1.10000 on C over
+// 75.00 m each. Not computed yet.
+void EscreveExemploReVante(TCaderneta &c);
+
 // The same for the cross-section grid sg2 (kind, point, back, section, fore,
 // distance, altitude).
 void EscreveSecao(TCaderneta &c, std::initializer_list<LinhaTeste> linhas);

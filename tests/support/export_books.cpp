@@ -9,13 +9,7 @@ void LivroReVante(TCaderneta &c, bool distribui)
     c.edit1.text = QStringLiteral("Prefeitura de Itajubá");
     c.edit2.text = QStringLiteral("Rua das Acácias");
     c.edit3.text = QStringLiteral("Trecho 1");
-    EscreveLinhas(c, {
-                         {"INÍCIO", "A", "", "", "", "", "0.00", "500.00000"},
-                         {"RÉ", "A", "1.50000", "", "", "50.00"},
-                         {"VANTE", "B", "", "", "1.20000", "50.00"},
-                         {"RÉ", "B", "1.30000", "", "", "75.00"},
-                         {"VANTE", "C", "", "", "1.10000", "75.00"},
-                     });
+    EscreveExemploReVante(c);
     c.cb1.checked = distribui;
     c.edit4.text = QStringLiteral("500.51");
     c.Calcula();

@@ -18,13 +18,7 @@ LivroRelatorio::LivroRelatorio()
 
 void PreencheReVante(TCaderneta &c, bool distribui)
 {
-    EscreveLinhas(c, {
-                         {"INÍCIO", "A", "", "", "", "", "0.00", "500.00000"},
-                         {"RÉ", "A", "1.50000", "", "", "50.00"},
-                         {"VANTE", "B", "", "", "1.20000", "50.00"},
-                         {"RÉ", "B", "1.30000", "", "", "75.00"},
-                         {"VANTE", "C", "", "", "1.10000", "75.00"},
-                     });
+    EscreveExemploReVante(c);
     c.sg1.SetCells(col::Observacoes, 3, QStringLiteral("marco de concreto"));
     c.cb1.checked = distribui;
     c.edit4.text = distribui ? QStringLiteral("500.51") : QString();
