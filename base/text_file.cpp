@@ -164,9 +164,9 @@ QByteArray LeBytesArquivo(const QString &caminho)
 
 LinhasIniciais LeLinhasIniciais(const QString &caminho, int quantas, qsizetype maximo)
 {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        naoAbre(caminho, arquivo.errorString());
+    // A pipe named like a settings file must not hold up the start.
+    QFile arquivo;
+    AbreArquivoLeitura(arquivo, caminho);
     // Enough for `quantas` lines of `maximo` characters and their ends: a
     // line cut by this budget is longer than `maximo` anyway.
     const QByteArray bytes = arquivo.read(qint64(quantas) * (maximo + 2));
@@ -199,11 +199,21 @@ QStringList LeArquivoTexto(const QString &caminho)
     return SeparaLinhas(DecodificaWindows1252(LeBytesArquivo(caminho)));
 }
 
+QString SemControles(const QString &texto)
+{
+    const auto controle = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; };
+    if (std::none_of(texto.cbegin(), texto.cend(), controle))
+        return texto;
+    QString limpo = texto;
+    std::replace_if(limpo.begin(), limpo.end(), controle, QChar(u' '));
+    return limpo;
+}
+
 void GravaArquivoTexto(const QString &caminho, const QStringList &linhas)
 {
     QByteArray bytes;
     for (const QString &linha : linhas) {
-        bytes += CodificaWindows1252(linha);
+        bytes += CodificaWindows1252(SemControles(linha));
         bytes += "\r\n";
     }
     GravaBytesArquivo(caminho, bytes);

@@ -48,6 +48,12 @@ LinhasIniciais LeLinhasIniciais(const QString &caminho, int quantas, qsizetype m
 // What the user reads about such a line.
 QString AvisoLinhaLonga(const QString &caminho, int linha);
 
+// The text with every control character (below the blank, and DEL) made a
+// blank: what one line, or one field of a line, of the program's text files
+// may hold. A line break pasted into a field would otherwise split its line
+// and shift every line after it.
+QString SemControles(const QString &texto);
+
 // Writes the lines, each ended by CR LF, replacing the file only once the
 // whole text is on disk; throws ErroEntradaSaida on failure and leaves the
 // former file as it was. Where a file may be written but no new file made

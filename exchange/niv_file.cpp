@@ -123,6 +123,10 @@ bool jaFormatado(QStringView t, int decimais)
 char codifica(QChar c)
 {
     const char16_t u = c.unicode();
+    // A control character in a cell would split its line, or make the
+    // book one that opening refuses: it goes as a blank.
+    if (u < 0x20 || u == 0x7F)
+        return ' ';
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return char(u);
     return CodificaWindows1252(QString(c)).at(0);
@@ -330,7 +334,7 @@ QByteArray BytesDoLivro(const TCaderneta &c)
     for (const QString &linha : {codigoModo(c.ItemIndex()), c.edit1.text, c.edit2.text,
                                  c.edit3.text, c.label6.caption, c.label7.caption,
                                  c.label8.caption, linhaOpcoes(c), c.edit4.text}) {
-        bytes += CodificaWindows1252(linha);
+        bytes += CodificaWindows1252(SemControles(linha));
         bytes += "\r\n";
     }
     // Every row, then the row just past the last one, which reads as blank

@@ -33,13 +33,15 @@ QByteArray BytesPerfilS8(const Grade &g, const OpcoesPerfilS8 &opcoes)
                     intervalo = LeNumero(opcoes.intervalo);
                 texto += EstacaParaProgressiva(linha[col::NomeMira], *intervalo);
             } else {
-                texto += linha[col::NomeMira];
+                texto += SemControles(linha[col::NomeMira]);
             }
             texto += u' ';
         }
-        texto += progressiva;
+        // Cells are written as they stand, but a control character pasted
+        // into one would split the line.
+        texto += SemControles(progressiva);
         texto += QLatin1String("  ");
-        texto += temCorrigida ? corrigida : altitude;
+        texto += SemControles(temCorrigida ? corrigida : altitude);
         texto += QLatin1String("\r\n");
     }
     return CodificaWindows1252(texto);

@@ -16,7 +16,9 @@ QByteArray BytesSecoesS8(const Grade &g, const OpcoesSecoesS8 &opcoes)
 {
     const QString fim = QStringLiteral("\r\n");
     const QString secao = PalavraVisada(TipoVisada::Secao);
-    const QString superficie = QStringLiteral("S ") + opcoes.superficie + fim;
+    // Cells and the surface name are written as they stand, but a control
+    // character pasted into one would split its line.
+    const QString superficie = QStringLiteral("S ") + SemControles(opcoes.superficie) + fim;
     QString texto;
     texto.reserve(qsizetype(g.RowCount()) * 24);
     std::optional<long double> intervalo;
@@ -32,11 +34,12 @@ QByteArray BytesSecoesS8(const Grade &g, const OpcoesSecoesS8 &opcoes)
             }
             if (estacas > 0)
                 texto += QStringLiteral("E") + fim;
-            texto += nome + fim;
+            texto += SemControles(nome) + fim;
             texto += superficie;
             ++estacas;
         } else if (VisadaCanonica(linha[col::Visada]) == secao) {
-            texto += linha[col::DistEixo] + QLatin1String("  ") + linha[col::Altitude] + fim;
+            texto += SemControles(linha[col::DistEixo]) + QLatin1String("  ")
+                     + SemControles(linha[col::Altitude]) + fim;
         }
     }
     if (estacas > 0)

@@ -63,15 +63,17 @@ QByteArray BytesPlanilha(const TCaderneta &c, const QString &caminho)
     texto.reserve(1024 + qsizetype(g.RowCount() + 1) * 100);
     texto += tr("Arquivo") + QStringLiteral(": ") + caminho + fim;
     texto += tr("Nivelamento Geométrico") + u' ' + tipoDoLivro(c.ItemIndex()) + fim;
-    texto += tr("Cliente") + QStringLiteral(": ") + c.edit1.text + fim;
-    texto += tr("Obra") + u' ' + c.edit2.text + fim;
-    texto += tr("Trecho") + QStringLiteral(": ") + c.edit3.text + fim;
+    // Texts typed into the book go through SemControles: a pasted line
+    // break would split their line.
+    texto += tr("Cliente") + QStringLiteral(": ") + SemControles(c.edit1.text) + fim;
+    texto += tr("Obra") + u' ' + SemControles(c.edit2.text) + fim;
+    texto += tr("Trecho") + QStringLiteral(": ") + SemControles(c.edit3.text) + fim;
     texto += c.label6.caption + fim;
     texto += c.label7.caption + fim;
     texto += c.label8.caption + fim;
     texto += tr("Nivelamento") + u' '
              + (c.cb1.checked ? tr("Compensado") : tr("Não Compensado")) + fim;
-    texto += tr("Cota de Fechamento") + QStringLiteral(": ") + c.edit4.text + fim;
+    texto += tr("Cota de Fechamento") + QStringLiteral(": ") + SemControles(c.edit4.text) + fim;
     texto += fim;
     for (size_t i = 0; i < colunas.size(); ++i) {
         if (i > 0)
@@ -86,7 +88,7 @@ QByteArray BytesPlanilha(const TCaderneta &c, const QString &caminho)
         for (size_t i = 0; i < colunas.size(); ++i) {
             if (i > 0)
                 texto += u'\t';
-            texto += FormataCampo(g.Cells(colunas[i].celula, r), largura, 1, colunas[i].decimais);
+            texto += SemControles(FormataCampo(g.Cells(colunas[i].celula, r), largura, 1, colunas[i].decimais));
         }
         texto += fim;
     }

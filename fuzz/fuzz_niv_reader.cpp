@@ -81,6 +81,12 @@ void levelling(TCaderneta &c, PlataformaRoteirizada &plataforma)
 {
     try {
         QByteArray escrito = BytesDoLivro(c);
+        // Whatever a book holds, the program opens what it wrote.
+        try {
+            ConfereLivro(escrito, QStringLiteral("escrito.niv"));
+        } catch (const Erro &) {
+            exige(false, "a book the program wrote is refused when opened");
+        }
         QByteArray anterior;
         for (int volta = 0; volta < 2; ++volta) {
             TCaderneta lido(plataforma);

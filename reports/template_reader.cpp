@@ -1,6 +1,7 @@
 #include "reports/template_file.h"
 
 #include "base/number_text.h"
+#include "base/text_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -434,12 +435,12 @@ LayoutRelatorio LeModelo(const QByteArray &bytes, const QString &origem)
 LayoutRelatorio CarregaModelo(const QString &caminho)
 {
     const QString nome = QFileInfo(caminho).absoluteFilePath();
-    QFile arquivo(caminho);
-    if (caminho.isEmpty() || !arquivo.open(QIODevice::ReadOnly))
-        throw ErroEntradaSaida(QStringLiteral("Cannot open file \"%1\". %2")
-                                   .arg(caminho.isEmpty() ? caminho : nome,
-                                        caminho.isEmpty() ? QStringLiteral("No file name given")
-                                                          : arquivo.errorString()));
+    if (caminho.isEmpty())
+        throw ErroEntradaSaida(QStringLiteral("Cannot open file \"\". No file name given"));
+    // Only a regular file: a pipe picked as a template must not hold the
+    // window.
+    QFile arquivo;
+    AbreArquivoLeitura(arquivo, caminho);
     // One byte past the limit is enough to know the file is too large.
     const QByteArray bytes = arquivo.read(limites_modelo::Bytes + 1);
     if (arquivo.error() != QFileDevice::NoError)

@@ -252,8 +252,8 @@ void Tnivelquelvar::ligaControles()
 
 void Tnivelquelvar::ligaMenus()
 {
-    // Each command runs its routine; the commands whose routines are not
-    // written yet are there and do nothing.
+    // Each menu and popup item runs the routine the command table binds to
+    // its name.
     for (const auto &[nome, comando] : TabelaComandos()) {
         connect(findChild<QAction *>(QString::fromLatin1(nome)), &QAction::triggered, this,
                 [this, comando = comando] { Executa([this, comando] { comando(*m_caderneta); }); });

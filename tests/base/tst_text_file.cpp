@@ -33,6 +33,7 @@ private slots:
     void linhasIniciais_data();
     void linhasIniciais();
     void linhaSemFimNaoEncheAMemoria();
+    void linhaQuebradaNaoDeslocaAsOutras();
 
 private:
     std::unique_ptr<QTemporaryDir> pasta;
@@ -138,9 +139,9 @@ void TestTextFile::pastaOndeNaoSeCriaArquivo()
         // A failure there is still a failure, with its cause.
         {
             LimiteGravacao limite(4);
-            if (limite.ativo()) {
-                QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, GravaBytesArquivo(livro, QByteArray(3000, 'y')));
-            }
+            // Lowering one's own file size limit is always allowed.
+            QVERIFY(limite.ativo());
+            QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, GravaBytesArquivo(livro, QByteArray(3000, 'y')));
         }
         QVERIFY(QFile::exists(livro));
 
@@ -236,13 +237,36 @@ void TestTextFile::linhaSemFimNaoEncheAMemoria()
 {
     // An endless line: only as much of it is read as the lines asked for
     // could hold.
-    if (!QFile::exists(QStringLiteral("/dev/zero")))
-        QSKIP("no /dev/zero here");
-    const LinhasIniciais lidas = LeLinhasIniciais(QStringLiteral("/dev/zero"), 17, 4096);
+    const QString longa = caminho(QStringLiteral("dorvik.ini"));
+    {
+        QFile arquivo(longa);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        QVERIFY(arquivo.write(QByteArray(8 * 1024 * 1024, 'x')) > 0);
+    }
+    const LinhasIniciais lidas = LeLinhasIniciais(longa, 17, 4096);
     QCOMPARE(lidas.linhaLonga, 1);
     QCOMPARE(lidas.linhas.size(), 1);
     QCOMPARE(lidas.linhas[0].size(), 4096);
     QVERIFY(AvisoLinhaLonga(QStringLiteral("/etc/x.ini"), 3).contains(QStringLiteral("linha 3 de /etc/x.ini")));
+
+    // A device or a pipe named like a settings file is refused at once
+    // rather than read without end or waited on.
+    if (QFile::exists(QStringLiteral("/dev/zero")))
+        QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, LeLinhasIniciais(QStringLiteral("/dev/zero"), 17, 4096));
+    const QByteArray fifo = QFile::encodeName(caminho(QStringLiteral("rm4718.ini")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, LeLinhasIniciais(QString::fromLocal8Bit(fifo), 3, 4096));
+}
+
+// A line break pasted into a value (the company name, a path) would shift
+// every line of a settings file after it: each value stays on its line.
+void TestTextFile::linhaQuebradaNaoDeslocaAsOutras()
+{
+    QCOMPARE(SemControles(QStringLiteral("a\r\nb\tc\x01" "d\x7f")), QStringLiteral("a  b c d "));
+    QCOMPARE(SemControles(QStringLiteral("Agrimensura Ltda.")), QStringLiteral("Agrimensura Ltda."));
+    const QString arquivo = pasta->filePath(QStringLiteral("rm4718.ini"));
+    GravaArquivoTexto(arquivo, {QStringLiteral("Empresa\r\nX"), QStringLiteral("/a.rtm"), QString()});
+    QCOMPARE(LeArquivoTexto(arquivo), (QStringList{"Empresa  X", "/a.rtm", ""}));
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

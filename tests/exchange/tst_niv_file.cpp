@@ -59,6 +59,7 @@ private slots:
     void nomeRelativoNaPastaAtual();
     void duzentasMilLinhas();
     void bytesEstranhosNaoDerrubam();
+    void controlesDigitadosNaoEstragamOLivro();
 
 private:
     std::unique_ptr<AmbienteTeste> ambiente;
@@ -292,6 +293,38 @@ void TestNivFile::leArquivoExatoSecoes()
     QCOMPARE(c->sg2.RowCount(), 5);
     QCOMPARE(c->sg2.Cells(col::PontoDesc, 1), QStringLiteral("Estação Çá Long"));
     QCOMPARE(c->edit6.text, QStringLiteral("101.25000"));
+}
+
+// Line breaks pasted into the header fields or a cell, and control
+// characters brought in by a download or the clipboard: the book is still
+// written line for line, and opens again.
+void TestNivFile::controlesDigitadosNaoEstragamOLivro()
+{
+    c->NomeArquivo = caminho(QStringLiteral("controles.niv"));
+    c->edit1.text = QStringLiteral("Cliente\r\nsegunda");
+    c->edit2.text = QStringLiteral("Obra\n");
+    c->cb1.checked = true;
+    c->edit4.text = QStringLiteral("500.51");
+    EscreveExemploReVante(*c);
+    c->sg1.SetCells(col::NomeMira, 3, QStringLiteral("B\x13"));
+    c->sg1.SetCells(col::Observacoes, 3, QStringLiteral("marco\r\nnovo\x01\x7f"));
+    c->Calcula();
+    GravaArquivo(*c);
+
+    const QByteArray bytes = LeBytesArquivo(c->NomeArquivo);
+    QVERIFY(ConfereLivro(bytes, c->NomeArquivo));
+    QCOMPARE(bytes.count("\r\n"), 9 + c->sg1.RowCount());
+
+    c->od1.fileName = c->NomeArquivo;
+    LeArquivo(*c);
+    QCOMPARE(c->edit1.text, QStringLiteral("Cliente  segunda"));
+    QCOMPARE(c->edit2.text, QStringLiteral("Obra "));
+    QVERIFY(c->cb1.checked);
+    QCOMPARE(c->edit4.text, QStringLiteral("500.51"));
+    QCOMPARE(c->sg1.RowCount(), 6);
+    QCOMPARE(c->sg1.Cells(col::NomeMira, 3), QStringLiteral("B"));
+    QCOMPARE(c->sg1.Cells(col::Observacoes, 3), QStringLiteral("marco  novo"));
+    QCOMPARE(c->sg1.Cells(col::AltCorrigida, 5), QStringLiteral("500.51000"));
 }
 
 void TestNivFile::idaEVolta_data()

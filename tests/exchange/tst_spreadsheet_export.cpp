@@ -1,5 +1,6 @@
 #include "base/dictionary.h"
 #include "base/errors.h"
+#include "base/line_splitter.h"
 #include "base/text_file.h"
 #include "exchange/niv_file.h"
 #include "exchange/spreadsheet_export.h"
@@ -30,6 +31,7 @@ private slots:
     void golden_data();
     void golden();
     void linhaDoArquivoEExtensao();
+    void quebraDeLinhaColadaNaoDesloca();
     void secoesVoltamAoEditorSemGravarOLivro();
     void substituirPerguntaAntes_data();
     void substituirPerguntaAntes();
@@ -124,6 +126,19 @@ void TestSpreadsheetExport::linhaDoArquivoEExtensao()
     plataforma->arquivosSalvar = {std::nullopt};
     planilhaexcell1click(*c);
     QCOMPARE(QDir(plataforma->pasta).entryList(QDir::Files), QStringList{QStringLiteral("obra.txt")});
+}
+
+// A line break pasted into Cliente or into a remark keeps its field on its
+// line: the header stays twelve lines, each row one.
+void TestSpreadsheetExport::quebraDeLinhaColadaNaoDesloca()
+{
+    LivroReVante(*c, true);
+    c->edit1.text = QStringLiteral("Prefeitura\r\nde Itajubá");
+    c->sg1.SetCells(col::NomeMira, 3, QStringLiteral("B\nx"));
+    const QStringList linhas = SeparaLinhas(DecodificaWindows1252(exporta()));
+    QCOMPARE(linhas.value(2), QStringLiteral("Cliente: Prefeitura  de Itajubá"));
+    QCOMPARE(linhas.size(), 12 + c->sg1.RowCount());
+    QVERIFY(linhas.value(12 + 2).startsWith(QStringLiteral("B x       \t")));
 }
 
 void TestSpreadsheetExport::secoesVoltamAoEditorSemGravarOLivro()

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace niv;
 
 // Report template files: the built-in layouts saved again byte for byte,
@@ -285,6 +287,11 @@ void TestTemplateFile::arquivoInexistente()
         QVERIFY2(e.mensagem().startsWith(QStringLiteral("Cannot open file \"%1\"").arg(caminho)), qPrintable(e.mensagem()));
     }
     QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, CarregaModelo(QString()));
+    // A folder or a pipe picked as a template is refused, not waited on.
+    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, CarregaModelo(pasta.path()));
+    const QString fifo = pasta.filePath(QStringLiteral("fila.rtm"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, CarregaModelo(fifo));
 }
 
 void TestTemplateFile::layoutIlegivelNaoEGravado()
