@@ -3,7 +3,7 @@
 # UBSan, then the fuzz targets for a short run each under clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/dependencies.sh clang libclang-rt-14-dev libbenchmark-dev fonts-liberation2 poppler-utils
+tools/dependencies.sh clang libclang-rt-14-dev libbenchmark-dev poppler-utils
 # One test runs under a locale whose decimal separator is ",".
 if ! locale -a 2>/dev/null | grep -qi '^pt_BR\.utf-\?8$'; then
   tools/dependencies.sh locales
