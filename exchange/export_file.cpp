@@ -22,16 +22,11 @@ QString caminhoLimpo(const QString &caminho)
 
 } // namespace
 
-QString CaminhoExportacao(TCaderneta &c, const QString &nome)
-{
-    return CaminhoArquivo(c, nome);
-}
-
 bool EhArquivoDoLivro(TCaderneta &c, const QString &caminho)
 {
     if (caminho.isEmpty() || c.NomeArquivo.isEmpty())
         return false;
-    const QFileInfo alvo(CaminhoExportacao(c, caminho));
+    const QFileInfo alvo(CaminhoArquivo(c, caminho));
     const QFileInfo livro(CaminhoArquivo(c, c.NomeArquivo));
     // Two existing names are the same file when they lead to it, links and
     // letter case of the file system included.
@@ -51,7 +46,7 @@ bool ConfirmaDestino(TCaderneta &c, const QString &caminho, bool substituicaoCon
         throw Erro(FormataMensagem(
             Traduz(QStringLiteral("O arquivo %s é o da caderneta aberta: escolha outro nome para a exportação.")),
             caminho));
-    if (substituicaoConfirmada || !QFileInfo::exists(CaminhoExportacao(c, caminho)))
+    if (substituicaoConfirmada || !QFileInfo::exists(CaminhoArquivo(c, caminho)))
         return true;
     return c.plataforma().Confirma(FormataMensagem(
         Traduz(QStringLiteral("O arquivo %s já existe. Deseja substituí-lo?")), caminho));
@@ -61,24 +56,17 @@ bool DestinoExportacao::Escolhe(TCaderneta &c, DialogoArquivo &dialogo)
 {
     if (!c.plataforma().SalvaArquivo(dialogo))
         return false;
-    dialogo.fileName = ComExtensaoPadrao(dialogo.fileName, dialogo.extensaoPadrao);
+    dialogo.fileName = dialogo.ComExtensao(dialogo.fileName);
     m_substituicaoConfirmada.clear();
-    if (QFileInfo::exists(CaminhoExportacao(c, dialogo.fileName)))
+    if (QFileInfo::exists(CaminhoArquivo(c, dialogo.fileName)))
         m_substituicaoConfirmada = dialogo.fileName;
     return true;
 }
 
 bool DestinoExportacao::Confirma(TCaderneta &c, const QString &nome) const
 {
-    return ConfirmaDestino(c, CaminhoExportacao(c, nome),
+    return ConfirmaDestino(c, CaminhoArquivo(c, nome),
                            !m_substituicaoConfirmada.isEmpty() && nome == m_substituicaoConfirmada);
-}
-
-QString ComExtensaoPadrao(const QString &nome, const QString &extensao)
-{
-    if (nome.isEmpty() || extensao.isEmpty() || !QFileInfo(nome).suffix().isEmpty())
-        return nome;
-    return nome.endsWith(u'.') ? nome + extensao : nome + u'.' + extensao;
 }
 
 } // namespace niv

@@ -10,9 +10,6 @@ namespace niv {
 class TCaderneta;
 struct DialogoArquivo;
 
-// An export file's name as a path: a relative one lies in the current folder.
-QString CaminhoExportacao(TCaderneta &caderneta, const QString &nome);
-
 // Whether `caminho` names the file of the book open in the window (its
 // current name, also when it was never written).
 bool EhArquivoDoLivro(TCaderneta &caderneta, const QString &caminho);
@@ -40,8 +37,5 @@ private:
     // The name the dialog chose for a file that existed then.
     QString m_substituicaoConfirmada;
 };
-
-// A name chosen in a save dialog without an extension gets the dialog's.
-QString ComExtensaoPadrao(const QString &nome, const QString &extensao);
 
 } // namespace niv

@@ -20,19 +20,11 @@ QString tituloJanela(const QString &arquivo)
     return QStringLiteral("Nivelamento Geométrico - ") + arquivo;
 }
 
-// A name typed without an extension gets the dialog's own.
-QString comExtensao(const QString &nome, const QString &extensao)
-{
-    if (nome.isEmpty() || !QFileInfo(nome).suffix().isEmpty())
-        return nome;
-    return nome.endsWith(u'.') ? nome + extensao : nome + u'.' + extensao;
-}
-
 bool escolheArquivoSalvar(TCaderneta &c)
 {
     if (!c.plataforma().SalvaArquivo(c.sd1))
         return false;
-    c.sd1.fileName = comExtensao(c.sd1.fileName, c.sd1.extensaoPadrao);
+    c.sd1.fileName = c.sd1.ComExtensao(c.sd1.fileName);
     return true;
 }
 
@@ -42,7 +34,7 @@ bool escolheArquivoAbrir(TCaderneta &c)
         return false;
     // Only an existing file can be opened: the extension is added when the
     // name as typed names none.
-    const QString comNiv = comExtensao(c.od1.fileName, c.od1.extensaoPadrao);
+    const QString comNiv = c.od1.ComExtensao(c.od1.fileName);
     if (comNiv != c.od1.fileName && !QFileInfo::exists(CaminhoArquivo(c, c.od1.fileName))
         && QFileInfo::exists(CaminhoArquivo(c, comNiv)))
         c.od1.fileName = comNiv;

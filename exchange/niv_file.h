@@ -32,7 +32,8 @@ void CarregaLivro(TCaderneta &caderneta, QByteArray bytes);
 // that closes every book is missing, as in a file cut short.
 bool ConfereLivro(const QByteArray &bytes, const QString &caminho);
 
-// A book file's name as a path: a relative one lies in the current folder.
+// A file's name as a path (a book's, an export's): a relative one lies in the
+// current folder.
 QString CaminhoArquivo(TCaderneta &caderneta, const QString &nome);
 
 // Writes the book to NomeArquivo (relative to the current folder) through a

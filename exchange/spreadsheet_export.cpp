@@ -4,6 +4,7 @@
 #include "base/text_file.h"
 #include "base/text_helpers.h"
 #include "exchange/export_file.h"
+#include "exchange/niv_file.h"
 #include "exchange/stored_section_export.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
@@ -99,8 +100,8 @@ void planilhaexcell1click(TCaderneta &c)
 {
     if (!c.plataforma().SalvaArquivo(c.sd2))
         return;
-    c.sd2.fileName = ComExtensaoPadrao(c.sd2.fileName, c.sd2.extensaoPadrao);
-    const QString caminho = CaminhoExportacao(c, c.sd2.fileName);
+    c.sd2.fileName = c.sd2.ComExtensao(c.sd2.fileName);
+    const QString caminho = CaminhoArquivo(c, c.sd2.fileName);
     if (!ConfirmaDestino(c, caminho))
         return;
     QByteArray bytes;

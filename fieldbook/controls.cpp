@@ -2,6 +2,8 @@
 
 #include "base/errors.h"
 
+#include <QFileInfo>
+
 namespace niv {
 
 int ComboBox::Add(const QString &item)
@@ -41,6 +43,13 @@ void ComboBox::Replace(int indice, const QString &item)
     if (indice < 0 || indice >= items.size())
         throw ErroIndice(indice);
     items[indice] = item;
+}
+
+QString DialogoArquivo::ComExtensao(const QString &nome) const
+{
+    if (nome.isEmpty() || extensaoPadrao.isEmpty() || !QFileInfo(nome).suffix().isEmpty())
+        return nome;
+    return nome.endsWith(u'.') ? nome + extensaoPadrao : nome + u'.' + extensaoPadrao;
 }
 
 } // namespace niv

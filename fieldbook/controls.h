@@ -73,6 +73,9 @@ struct DialogoArquivo
     // A save dialog asks before an existing file is chosen; one without the
     // question leaves it to the command that writes.
     bool perguntaSubstituir = true;
+
+    // A name typed without an extension gets the dialog's own.
+    QString ComExtensao(const QString &nome) const;
 };
 
 } // namespace niv
