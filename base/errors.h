@@ -26,22 +26,6 @@ public:
         : Erro(QStringLiteral("'%1' is not a valid floating point value").arg(texto)) {}
 };
 
-// A division by zero or an invalid operation in the extended arithmetic,
-// which does not trap by itself and is therefore checked by the callers.
-class ErroPontoFlutuante : public Erro
-{
-public:
-    using Erro::Erro;
-    static ErroPontoFlutuante divisaoPorZero()
-    {
-        return ErroPontoFlutuante(QStringLiteral("Floating point division by zero"));
-    }
-    static ErroPontoFlutuante operacaoInvalida()
-    {
-        return ErroPontoFlutuante(QStringLiteral("Invalid floating point operation"));
-    }
-};
-
 // A file that cannot be opened, read or written.
 class ErroEntradaSaida : public Erro
 {

@@ -185,14 +185,17 @@ void TCaderneta::CalculaNivelamento()
     if (edit4.text.isEmpty())
         edit4.text = g.Cells(col::Altitude, 1);
     const long double E = LeNumero(edit4.text) - H;
-    // Extended arithmetic does not trap: the two faults of the precision are
-    // raised here, before the results are written.
-    if (S < 0)
-        throw ErroPontoFlutuante::operacaoInvalida();
-    if (S == 0)
-        throw E == 0 ? ErroPontoFlutuante::operacaoInvalida() : ErroPontoFlutuante::divisaoPorZero();
-    const long double P = std::fabs(E / std::sqrt(S / 1000));
     label7.caption = FormataMensagem(Traduz(QStringLiteral("Erro:   %s mm.")), FormataValor(E * 1000, 10, 2));
+    // A run with no length yet (nothing typed past the start, or no
+    // distances recorded) has no precision and nothing to spread the error
+    // over: the error is shown alone, and the book stays editable.
+    if (!(S > 0)) {
+        // The start's altitude must be a number all the same.
+        LeNumero(g.Cells(col::Altitude, 1));
+        sb1.panels[0].clear();
+        return;
+    }
+    const long double P = std::fabs(E / std::sqrt(S / 1000));
     label8.caption =
         FormataMensagem(Traduz(QStringLiteral("Precisão:   %s mm raiz de k")), FormataValor(P * 1000, 10, 2));
 

@@ -54,6 +54,7 @@ private slots:
     void arquivoQueNaoELivro();
     void livroCortadoAbreComAviso_data();
     void livroCortadoAbreComAviso();
+    void distribuicaoSemComprimentoAbre();
     void celulaNaoNumericaNaoTocaArquivoAntigo();
     void pastaInexistenteNaoTocaNada();
     void nomeRelativoNaPastaAtual();
@@ -773,6 +774,32 @@ void TestNivFile::livroCortadoAbreComAviso()
     if (aviso)
         QCOMPARE(avisos.first(), "O arquivo \"" + c->NomeArquivo
                                      + "\" pode estar incompleto: falta a linha em branco que fecha o livro.");
+}
+
+// A book saved with "Distribuir Erro" whose distances sum below zero (typed
+// with the wrong sign) opens with its error shown and no precision.
+void TestNivFile::distribuicaoSemComprimentoAbre()
+{
+    EscreveLinhas(*c, {{"INÍCIO", "A", "", "", "", "", "0.00", "500.00000"},
+                       {"RÉ", "A", "1.50000", "", "", "-50.00"},
+                       {"VANTE", "B", "", "", "1.20000", "-50.00"}});
+    c->cb1.checked = true;
+    c->edit4.text = QStringLiteral("500.31");
+    c->NomeArquivo = caminho(QStringLiteral("negativo.niv"));
+    GravaArquivo(*c);
+
+    TCaderneta lido(*plataforma);
+    lido.NovoNivelamento();
+    lido.od1.fileName = c->NomeArquivo;
+    LeArquivo(lido);
+
+    QCOMPARE(lido.NomeArquivo, c->NomeArquivo);
+    QVERIFY(lido.cb1.checked);
+    QCOMPARE(lido.label6.caption, QStringLiteral("Comprimento:   -100.00 m."));
+    QCOMPARE(lido.label7.caption, QStringLiteral("Erro:   10.00 mm."));
+    QCOMPARE(lido.label8.caption, QStringLiteral("Precisão:"));
+    QCOMPARE(lido.sg1.Cells(col::Altitude, 3), QStringLiteral("500.30000"));
+    QCOMPARE(lido.sg1.Cells(col::AltCorrigida, 3), QString());
 }
 
 void TestNivFile::celulaNaoNumericaNaoTocaArquivoAntigo()

@@ -29,7 +29,9 @@ private slots:
     void reVanteVanteReIncompletoNaoContribui();
     void linhasNaoTratadasSaoLimpas();
     void valorLongoECortado();
-    void livroNovoSemDistanciasParaNaDivisao();
+    void semComprimentoMostraSoOErro_data();
+    void semComprimentoMostraSoOErro();
+    void altitudeInicialInvalidaSemComprimento();
     void leituraInvalidaParaOCalculo();
     void celulaVaziaNoMetodoDuplo_data();
     void celulaVaziaNoMetodoDuplo();
@@ -283,17 +285,80 @@ void TestLevellingComputation::valorLongoECortado()
     QCOMPARE(cel(col::Altitude, 3), QStringLiteral("12345.6789"));
 }
 
-void TestLevellingComputation::livroNovoSemDistanciasParaNaDivisao()
+void TestLevellingComputation::semComprimentoMostraSoOErro_data()
 {
-    c->Calcula();
-    QCOMPARE(c->label6.caption, QStringLiteral("Comprimento:   0.00 m."));
+    // The run's length S is 0 or below: rows after the start (name, back,
+    // fore, distance), the start's progressive, the closing altitude typed,
+    // and what the panel then shows.
+    QTest::addColumn<QList<QStringList>>("linhas");
+    QTest::addColumn<QString>("progressivaInicial");
+    QTest::addColumn<QString>("fechamento");
+    QTest::addColumn<QString>("fechamentoDepois");
+    QTest::addColumn<QString>("comprimento");
+    QTest::addColumn<QString>("erro");
+    const QList<QStringList> livroNovo{{"RÉ", "", "", ""}};
+    const QList<QStringList> semDistancias{{"RÉ", "1.50000", "", ""}, {"VANTE", "", "1.20000", ""}};
+    const QList<QStringList> distanciasNegativas{{"RÉ", "1.50000", "", "-50.00"}, {"VANTE", "", "1.20000", "-50.00"}};
+    QTest::newRow("new book, closing taken from the start") << livroNovo << "0.00" << "" << "500.00000"
+                                                            << "0.00" << "0.00";
+    QTest::newRow("new book, closing typed") << livroNovo << "0.00" << "500.51" << "500.51" << "0.00" << "510.00";
+    QTest::newRow("readings without distances") << semDistancias << "0.00" << "500.31" << "500.31" << "0.00"
+                                                << "10.00";
+    QTest::newRow("distances below zero") << distanciasNegativas << "0.00" << "500.31" << "500.31" << "-100.00"
+                                          << "10.00";
+    QTest::newRow("start progressive below zero") << semDistancias << "-10.00" << "500.30" << "500.30" << "-10.00"
+                                                  << "0.00";
+}
+
+void TestLevellingComputation::semComprimentoMostraSoOErro()
+{
+    QFETCH(QList<QStringList>, linhas);
+    QFETCH(QString, progressivaInicial);
+    QFETCH(QString, fechamento);
+    QFETCH(QString, fechamentoDepois);
+    QFETCH(QString, comprimento);
+    QFETCH(QString, erro);
+    c->sg1.SetCells(col::Progressiva, 1, progressivaInicial);
+    c->sg1.SetRowCount(int(linhas.size()) + 2);
+    for (int i = 0; i < linhas.size(); ++i) {
+        const int r = i + 2;
+        c->sg1.SetCells(col::Visada, r, linhas[i][0]);
+        c->sg1.SetCells(col::MiraRe, r, linhas[i][1]);
+        c->sg1.SetCells(col::MiraVante, r, linhas[i][2]);
+        c->sg1.SetCells(col::DistParcial, r, linhas[i][3]);
+    }
     c->cb1.checked = true;
-    QVERIFY_THROWS_EXCEPTION(ErroPontoFlutuante, c->Calcula());
-    // Stopped before the error and precision were written.
-    QCOMPARE(c->label7.caption, QStringLiteral("Erro:"));
+    c->edit4.text = fechamento;
+
+    c->Calcula();
+
+    QVERIFY(c->edit4.enabled);
+    QCOMPARE(c->edit4.text, fechamentoDepois);
+    QCOMPARE(c->label6.caption, QStringLiteral("Comprimento:   %1 m.").arg(comprimento));
+    QCOMPARE(c->label7.caption, QStringLiteral("Erro:   %1 mm.").arg(erro));
+    // No length to divide by: the precision keeps its bare caption and the
+    // error is not distributed.
     QCOMPARE(c->label8.caption, QStringLiteral("Precisão:"));
-    QCOMPARE(c->label6.caption, QStringLiteral("Comprimento:   0.00 m."));
-    QCOMPARE(c->sb1.panels[0], QStringLiteral("Calculando ..."));
+    for (int r = 1; r < c->sg1.RowCount(); ++r) {
+        QCOMPARE(cel(col::Correcao, r), QString());
+        QCOMPARE(cel(col::AltCorrigida, r), QString());
+    }
+    QCOMPARE(c->sb1.panels[0], QString());
+
+    // Distances typed afterwards bring the precision and the distribution back.
+    exemploReVante();
+    QCOMPARE(c->label8.caption, QStringLiteral("Precisão:   20.00 mm raiz de k"));
+    QCOMPARE(cel(col::AltCorrigida, 5), QStringLiteral("500.51000"));
+}
+
+void TestLevellingComputation::altitudeInicialInvalidaSemComprimento()
+{
+    // A book whose first row is no start has no altitude there: it is still
+    // read as a number when nothing is distributed, and stops the computation.
+    c->sg1.SetCells(col::Visada, 1, QStringLiteral("RÉ"));
+    c->cb1.checked = true;
+    c->edit4.text = QStringLiteral("500.00");
+    QVERIFY_THROWS_EXCEPTION(ErroConversao, c->Calcula());
 }
 
 void TestLevellingComputation::leituraInvalidaParaOCalculo()

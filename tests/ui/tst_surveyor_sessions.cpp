@@ -36,6 +36,7 @@ private slots:
     void init();
     void cleanup();
     void reVanteDigitadaComFechamento();
+    void distribuirErroAntesDasDistancias();
     void tresFiosNumaCorrida();
     void reVanteVanteReDigitada();
     void secoesDigitadasSalvasEReabertas();
@@ -156,6 +157,38 @@ void TestSurveyorSessions::digitaUmPouco(bool secoes)
         digitaNoTeclado(QStringLiteral("1.5\r"));
     }
     QVERIFY(!c().Salvo);
+}
+
+// "Distribuir Erro" checked on a new book, before any distance is typed:
+// the run has no length yet, so the window shows the error alone and the
+// typing goes on without a box.
+void TestSurveyorSessions::distribuirErroAntesDasDistancias()
+{
+    clica(w<QCheckBox>("cb1"));
+    clicaCelula("sg1", 1, 2);
+    digita(QStringLiteral("RN1\r"));
+    QCOMPARE(cursor(c().sg1), QPoint(2, 2));
+    digita(QStringLiteral("1.5\r"));
+    QCOMPARE(mensagens, QStringList());
+    QCOMPARE(cursor(c().sg1), QPoint(3, 2));
+    QCOMPARE(mostrado("sg1", 2, 2), QStringLiteral("1.50000"));
+    // The closing altitude is the start's: a closed loop, as yet 1.5 m off.
+    QVERIFY(w<TAlignEdit>("edit4")->isEnabled());
+    QCOMPARE(w<TAlignEdit>("edit4")->text(), QStringLiteral("500.00000"));
+    QCOMPARE(rotulo("label7"), QStringLiteral("Erro:   -1500.00 mm."));
+    QCOMPARE(rotulo("label8"), QStringLiteral("Precisão:"));
+    QCOMPARE(c().sb1.panels[0], QString());
+
+    // The distances typed afterwards bring the precision and the
+    // distribution back.
+    digita(QStringLiteral("\r\r50\rP1\r\r\r1.2\r50\r"));
+    QCOMPARE(mensagens, QStringList());
+    QCOMPARE(cursor(c().sg1), QPoint(1, 4));
+    QCOMPARE(rotulo("label6"), QStringLiteral("Comprimento:   100.00 m."));
+    QCOMPARE(rotulo("label7"), QStringLiteral("Erro:   -300.00 mm."));
+    QCOMPARE(rotulo("label8"), QStringLiteral("Precisão:   948.68 mm raiz de k"));
+    QCOMPARE(mostrado("sg1", 8, 3), QStringLiteral("-0.30000"));
+    QCOMPARE(mostrado("sg1", 9, 3), QStringLiteral("500.00000"));
 }
 
 void TestSurveyorSessions::digita(const QString &texto)
