@@ -128,7 +128,7 @@ RelatorioPaginado::Avaliacao RelatorioPaginado::avalia(TipoBanda tipo, int pagin
             t.texto = e.texto;
             break;
         case TipoElemento::DataImpressao:
-            t.texto = m_relatorio.Localidade.toString(m_data, QLocale::ShortFormat);
+            t.texto = dataImpressa(e);
             break;
         case TipoElemento::NumeroPagina:
             t.texto = layout.duasPassagens
@@ -163,6 +163,21 @@ RelatorioPaginado::Avaliacao RelatorioPaginado::avalia(TipoBanda tipo, int pagin
         }
     }
     return a;
+}
+
+QString RelatorioPaginado::dataImpressa(const Elemento &e) const
+{
+    // A system whose short date spells the month out may give more than the
+    // box holds; day, month and year in digits are narrow. The form is chosen
+    // for the whole year, so that a report's date does not change its form
+    // from one month to the next.
+    const QLocale &local = m_relatorio.Localidade;
+    const QString curta = local.toString(m_data, QLocale::ShortFormat);
+    bool cabe = m_medidor.Largura(curta, e.fonte) <= e.largura + Folga;
+    for (int mes = 1; cabe && mes <= 12; ++mes)
+        cabe = m_medidor.Largura(local.toString(QDate(m_data.year(), mes, 28), QLocale::ShortFormat), e.fonte)
+               <= e.largura + Folga;
+    return cabe ? curta : m_data.toString(u"dd/MM/yyyy");
 }
 
 double RelatorioPaginado::pontoDeCorte(const Avaliacao &a, double inicio, double limite) const

@@ -48,6 +48,9 @@ private:
     std::vector<Inicio> m_inicios;
 
     Avaliacao avalia(TipoBanda tipo, int pagina) const;
+    // The print date in the system's short form, or as dd/MM/yyyy where the
+    // short form does not fit the element's box.
+    QString dataImpressa(const Elemento &e) const;
     double pontoDeCorte(const Avaliacao &avaliacao, double inicio, double limite) const;
     void montaItens(const Avaliacao &avaliacao, int registro, double de, double ate,
                     double y, PaginaMontada &pagina) const;
