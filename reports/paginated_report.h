@@ -4,12 +4,19 @@
 #include "reports/text_measurer.h"
 
 #include <QDate>
+#include <QLocale>
+#include <QString>
 
 #include <vector>
 
 namespace niv {
 
 class Relatorio;
+
+// The date a print-date element shows: the short date of `local`, or
+// dd/MM/yyyy where the short date of some month of that year is wider than
+// the element's box.
+QString DataImpressa(const QDate &data, const QLocale &local, const Elemento &e, const MedidorTexto &medidor);
 
 // A report generated in two passes. The first, here in the constructor, asks
 // the pipelines for every detail record, wraps text, grows bands and breaks
@@ -48,9 +55,6 @@ private:
     std::vector<Inicio> m_inicios;
 
     Avaliacao avalia(TipoBanda tipo, int pagina) const;
-    // The print date in the system's short form, or as dd/MM/yyyy where the
-    // short form does not fit the element's box.
-    QString dataImpressa(const Elemento &e) const;
     double pontoDeCorte(const Avaliacao &avaliacao, double inicio, double limite) const;
     void montaItens(const Avaliacao &avaliacao, int registro, double de, double ate,
                     double y, PaginaMontada &pagina) const;
