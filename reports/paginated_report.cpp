@@ -25,6 +25,20 @@ QString linhaUnica(QString texto)
 
 } // namespace
 
+QString DataImpressa(const QDate &data, const QLocale &local, const Elemento &e, const MedidorTexto &medidor)
+{
+    // A system whose short date spells the month out may give more than the
+    // box holds; day, month and year in digits are narrow. The form is chosen
+    // for the whole year, so that a report's date does not change its form
+    // from one month to the next.
+    const QString curta = local.toString(data, QLocale::ShortFormat);
+    bool cabe = medidor.Largura(curta, e.fonte) <= e.largura + Folga;
+    for (int mes = 1; cabe && mes <= 12; ++mes)
+        cabe = medidor.Largura(local.toString(QDate(data.year(), mes, 28), QLocale::ShortFormat), e.fonte)
+               <= e.largura + Folga;
+    return cabe ? curta : data.toString(u"dd/MM/yyyy");
+}
+
 // A band as it prints for one record: its height and each element's text.
 struct RelatorioPaginado::Avaliacao
 {
@@ -128,7 +142,7 @@ RelatorioPaginado::Avaliacao RelatorioPaginado::avalia(TipoBanda tipo, int pagin
             t.texto = e.texto;
             break;
         case TipoElemento::DataImpressao:
-            t.texto = m_relatorio.Localidade.toString(m_data, QLocale::ShortFormat);
+            t.texto = DataImpressa(m_data, m_relatorio.Localidade, e, m_medidor);
             break;
         case TipoElemento::NumeroPagina:
             t.texto = layout.duasPassagens

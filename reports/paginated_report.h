@@ -4,12 +4,19 @@
 #include "reports/text_measurer.h"
 
 #include <QDate>
+#include <QLocale>
+#include <QString>
 
 #include <vector>
 
 namespace niv {
 
 class Relatorio;
+
+// The date a print-date element shows: the short date of `local`, or
+// dd/MM/yyyy where the short date of some month of that year is wider than
+// the element's box.
+QString DataImpressa(const QDate &data, const QLocale &local, const Elemento &e, const MedidorTexto &medidor);
 
 // A report generated in two passes. The first, here in the constructor, asks
 // the pipelines for every detail record, wraps text, grows bands and breaks

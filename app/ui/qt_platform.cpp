@@ -47,16 +47,16 @@ PlataformaQt::PlataformaQt(QWidget *janela) : m_janela(janela)
     RegistraJanelasRelatorios(janelas, *this);
 
     mostraMensagem = [this](QMessageBox::Icon icone, const QString &titulo, const QString &texto) {
-        QMessageBox caixa(icone, titulo, texto, QMessageBox::Ok, m_janela);
+        QMessageBox caixa(icone, titulo, texto, QMessageBox::Ok, dono());
         caixa.setWindowModality(Qt::ApplicationModal);
         caixa.exec();
     };
     fazPergunta = [this](const QString &titulo, const QString &texto,
                          QMessageBox::StandardButtons botoes) {
-        return QMessageBox::question(m_janela, titulo, texto, botoes, QMessageBox::Yes);
+        return QMessageBox::question(dono(), titulo, texto, botoes, QMessageBox::Yes);
     };
     escolheArquivo = [this](const DialogoArquivo &dialogo, bool salvar) -> std::optional<QString> {
-        QFileDialog janela(m_janela, dialogo.titulo, QDir::currentPath(), filtroQt(dialogo.filtro));
+        QFileDialog janela(dono(), dialogo.titulo, QDir::currentPath(), filtroQt(dialogo.filtro));
         janela.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         janela.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         janela.setDefaultSuffix(dialogo.extensaoPadrao);
@@ -71,12 +71,23 @@ PlataformaQt::PlataformaQt(QWidget *janela) : m_janela(janela)
                        const QString &padrao) -> std::optional<QString> {
         bool ok = false;
         const QString texto =
-            QInputDialog::getText(m_janela, titulo, prompt, QLineEdit::Normal, padrao, &ok);
+            QInputDialog::getText(dono(), titulo, prompt, QLineEdit::Normal, padrao, &ok);
         if (!ok)
             return std::nullopt;
         return texto;
     };
     abreEndereco = [](const QUrl &endereco) { return QDesktopServices::openUrl(endereco); };
+}
+
+QWidget *PlataformaQt::dono() const
+{
+    // Over the modal window in front (the report designer, an export
+    // dialog), which the window system then keeps above the main window
+    // while the box or dialog is open; over the main window when there is
+    // none.
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return m_janela;
 }
 
 void PlataformaQt::ErroAplicacao(const QString &mensagem)
@@ -174,7 +185,7 @@ bool PlataformaQt::DefinePastaAtual(const QString &pasta)
 
 int PlataformaQt::MostraJanela(JanelaModal &janela)
 {
-    return janelas.Mostra(janela, m_janela);
+    return janelas.Mostra(janela, dono());
 }
 
 std::optional<QString> PlataformaQt::IniciaPrograma(const QString &programa,

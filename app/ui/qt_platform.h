@@ -14,8 +14,9 @@
 namespace niv {
 
 // The platform of the running program: Qt's message boxes, dialogs,
-// clipboard, processes and desktop services, with the window that owns them,
-// and the views of every modal window of the program.
+// clipboard, processes and desktop services, with the window that owns them
+// (the main window, or the modal window in front of it), and the views of
+// every modal window of the program.
 class PlataformaQt : public Plataforma
 {
 public:
@@ -64,6 +65,9 @@ public:
 
 private:
     QPointer<QWidget> m_janela;
+
+    // The window that boxes, file dialogs and modal windows open over.
+    QWidget *dono() const;
 };
 
 } // namespace niv

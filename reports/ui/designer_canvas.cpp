@@ -3,6 +3,7 @@
 #include "base/dictionary.h"
 #include "reports/laid_out_page.h"
 #include "reports/output/page_painter.h"
+#include "reports/paginated_report.h"
 #include "reports/report.h"
 #include "reports/report_designer.h"
 #include "reports/text_measurer.h"
@@ -438,7 +439,7 @@ void CanvasDesigner::desenhaBanda(QPainter &painter, TipoBanda banda) const
                 item.texto = e.campo;
                 break;
             case TipoElemento::DataImpressao:
-                item.texto = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+                item.texto = DataImpressa(QDate::currentDate(), QLocale::system(), e, m_medidor);
                 break;
             case TipoElemento::NumeroPagina:
                 item.texto = l.duasPassagens ? QStringLiteral("Página 1 de 1") : QStringLiteral("Página 1");

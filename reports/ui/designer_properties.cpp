@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace niv {
 
 namespace {
@@ -160,6 +162,17 @@ PainelPropriedades::PainelPropriedades(DesignerRelatorio &designer, QUndoStack &
                 [this, banda](double v) { alteraAltura(banda, v); });
     }
     Mostra(QString());
+}
+
+int PainelPropriedades::LarguraNecessaria() const
+{
+    // Each label and field is a row of its own, so the widest of them, hidden
+    // or not, sets the width.
+    int largura = 0;
+    for (const QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        largura = std::max(largura, std::max(w->minimumSizeHint().width(), w->minimumWidth()));
+    const QMargins margens = m_formulario->contentsMargins();
+    return largura + margens.left() + margens.right();
 }
 
 void PainelPropriedades::linha(const char *nomeRotulo, const QString &rotulo, QWidget *campo)

@@ -34,6 +34,9 @@ public:
 
     // Shows the element of that name (none: empty), and the band heights.
     void Mostra(const QString &nome);
+    // The width that shows every row whole, whichever rows the element
+    // shown leaves visible.
+    int LarguraNecessaria() const;
 
 private:
     DesignerRelatorio &m_designer;

@@ -14,10 +14,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 
 namespace niv {
@@ -44,7 +46,9 @@ JanelaDesigner::JanelaDesigner(DesignerRelatorio &designer, Plataforma &platafor
     rolagemPainel->setObjectName(QStringLiteral("rolagemPropriedades"));
     rolagemPainel->setWidget(m_painel);
     rolagemPainel->setWidgetResizable(true);
-    rolagemPainel->setMinimumWidth(200);
+    // The panel scrolls up and down only: it is given the width its widest
+    // field needs (below, once its texts are translated).
+    rolagemPainel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto *divisao = new QSplitter(Qt::Horizontal);
     divisao->setObjectName(QStringLiteral("divisao"));
@@ -53,7 +57,6 @@ JanelaDesigner::JanelaDesigner(DesignerRelatorio &designer, Plataforma &platafor
     divisao->setStretchFactor(0, 1);
     divisao->setStretchFactor(1, 0);
     divisao->setChildrenCollapsible(false);
-    divisao->setSizes({380, 220});
 
     auto *barra = new QMenuBar(this);
     barra->setObjectName(QStringLiteral("menuDesigner"));
@@ -141,7 +144,14 @@ JanelaDesigner::JanelaDesigner(DesignerRelatorio &designer, Plataforma &platafor
     });
 
     TraduzJanela(this, QString::fromLatin1(DesignerRelatorio::NomeClasse));
+    // Room for every field of the panel beside its vertical scroll bar,
+    // whichever rows the selected element shows; the page takes the rest.
+    const int larguraPainel = m_painel->LarguraNecessaria()
+                              + rolagemPainel->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rolagemPainel)
+                              + 2 * rolagemPainel->frameWidth();
+    rolagemPainel->setMinimumWidth(larguraPainel);
     resize(600, 400);
+    divisao->setSizes({std::max(1, width() - larguraPainel), larguraPainel});
     CentraNaTela(this, parent);
     m_canvas->setFocus();
 }

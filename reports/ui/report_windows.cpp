@@ -8,16 +8,15 @@
 #include "reports/ui/designer_window.h"
 #include "reports/ui/template_dialog.h"
 
-#include <QApplication>
+#include <QDialog>
 
 namespace niv {
 
 void RegistraJanelasRelatorios(JanelasModais &janelas, Plataforma &plataforma)
 {
     janelas.Registra<ImpressaoRelatorio>([](ImpressaoRelatorio &pedido, QWidget *pai) {
-        // Over the window that asked for it: the designer, when it previews.
-        QWidget *dono = QApplication::activeModalWidget();
-        ImprimeRelatorio(pedido.relatorio, dono ? dono : pai);
+        // `pai` is the window that asked for it: the designer, when it previews.
+        ImprimeRelatorio(pedido.relatorio, pai);
         return int(QDialog::Accepted);
     });
     janelas.Registra<DesignerRelatorio>([&plataforma](DesignerRelatorio &designer, QWidget *pai) {

@@ -147,10 +147,10 @@ void TestLevellingReport::cabecalhoDaPagina()
     };
     const double rodape = 297 - Margem - 17.463;
     const Esperado esperados[] = {
-        {"ppDBText1", "Topografia Exemplo Ltda.", 13.229, 8.202, 126.206, 4.233, 10, false, Alinhamento::Esquerda},
-        {"ppLabel1", "Data:", 140.494, 8.202, 9.79, 4.233, 10, false, Alinhamento::Esquerda},
-        {"ppSystemVariable1", "05/03/2024", 149.754, 8.202, 19.844, 4.233, 10, false, Alinhamento::Esquerda},
-        {"ppSystemVariable2", "Página 1 de 1", 169.863, 8.202, 24.077, 4.233, 10, false, Alinhamento::Esquerda},
+        {"ppDBText1", "Topografia Exemplo Ltda.", 13.229, 8.202, 112.712, 4.233, 10, false, Alinhamento::Esquerda},
+        {"ppLabel1", "Data:", 126.206, 8.202, 9.525, 4.233, 10, false, Alinhamento::Esquerda},
+        {"ppSystemVariable1", "05/03/2024", 135.731, 8.202, 19.844, 4.233, 10, false, Alinhamento::Esquerda},
+        {"ppSystemVariable2", "Página 1 de 1", 155.84, 8.202, 38.1, 4.233, 10, false, Alinhamento::Direita},
         {"ppLabel2", "RELATÓRIO DE NIVELAMENTO", 12.7, 14.817, 181.24, 4.763, 11, true, Alinhamento::Centro},
         {"ppLabel3", "Cliente:", 13.229, 20.108, 14.023, 3.175, 8, false, Alinhamento::Esquerda},
         {"ppDBText2", "Prefeitura de Campinas", 27.781, 20.108, 166.159, 3.175, 8, false, Alinhamento::Esquerda},

@@ -19,7 +19,80 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
+#include <string_view>
+
 using namespace niv;
+
+namespace {
+
+// Where the text of an item shows on the paper: one box a line, as wide as
+// the line's text and placed by its alignment, cut at the item's box when
+// the item cuts.
+std::vector<QRectF> textoNaPagina(const ItemPagina &item, const MedidorTexto &medidor)
+{
+    std::vector<QRectF> caixas;
+    for (qsizetype i = 0; i < item.linhas.size(); ++i) {
+        const QString &linha = item.linhas[i];
+        if (linha.isEmpty())
+            continue;
+        const double largura = medidor.Largura(linha, item.fonte);
+        double esquerda = item.area.left();
+        if (item.alinhamento == Alinhamento::Direita)
+            esquerda = item.area.right() - largura;
+        else if (item.alinhamento == Alinhamento::Centro)
+            esquerda = item.area.center().x() - largura / 2;
+        double direita = esquerda + largura;
+        if (item.recorta) {
+            esquerda = std::max(esquerda, item.area.left());
+            direita = std::min(direita, item.area.right());
+        }
+        const double topo = item.area.top() + double(i) * item.alturaLinha;
+        const double altura = item.linhas.size() > 1 ? item.alturaLinha : item.area.height();
+        caixas.emplace_back(QPointF(esquerda, topo), QPointF(direita, topo + altura));
+    }
+    return caixas;
+}
+
+// Two boxes share more than an edge.
+bool sobrepoem(const QRectF &a, const QRectF &b)
+{
+    constexpr double folga = 1e-6;
+    return a.left() < b.right() - folga && b.left() < a.right() - folga && a.top() < b.bottom() - folga
+           && b.top() < a.bottom() - folga;
+}
+
+QString descreve(const ItemPagina &item)
+{
+    return QStringLiteral("%1 (record %2) \"%3\"").arg(item.nome).arg(item.registro).arg(item.texto);
+}
+
+// Every text of the page inside the paper's margins, and none over another.
+void confereTextos(const PaginaMontada &pagina, const ConfiguracaoPagina &config, const MedidorTexto &medidor)
+{
+    const double esquerda = config.margemEsquerda;
+    const double direita = config.LarguraImpressa() - config.margemDireita;
+    std::vector<std::pair<const ItemPagina *, QRectF>> textos;
+    for (const ItemPagina &item : pagina.itens)
+        for (const QRectF &caixa : textoNaPagina(item, medidor)) {
+            QVERIFY2(caixa.left() >= esquerda - 1e-6 && caixa.right() <= direita + 1e-6,
+                     qPrintable(QStringLiteral("page %1: %2 spans %3 to %4 mm")
+                                    .arg(pagina.numero).arg(descreve(item)).arg(caixa.left()).arg(caixa.right())));
+            textos.emplace_back(&item, caixa);
+        }
+    for (size_t i = 0; i < textos.size(); ++i)
+        for (size_t j = i + 1; j < textos.size(); ++j)
+            QVERIFY2(!sobrepoem(textos[i].second, textos[j].second),
+                     qPrintable(QStringLiteral("page %1: %2 runs into %3")
+                                    .arg(pagina.numero).arg(descreve(*textos[i].first), descreve(*textos[j].first))));
+}
+
+const QLocale C = QLocale::c();
+const QLocale EnUS(QLocale::English, QLocale::UnitedStates);
+const QLocale PtBR(QLocale::Portuguese, QLocale::Brazil);
+const QLocale EsES(QLocale::Spanish, QLocale::Spain);
+
+} // namespace
 
 // The reports on paper: PDF files read back as text, the preview opened and
 // closed, the printer reached through its dialog. Set NIV_REPORT_PDFS to a
@@ -36,6 +109,10 @@ private slots:
     void pdfDasSecoes();
     void pdfDeVariasPaginas();
     void pdfEmPastaInexistente();
+    void textosDaPaginaNaoSeSobrepoem_data();
+    void textosDaPaginaNaoSeSobrepoem();
+    void indicadorDePaginaCabeNoCabecalho_data();
+    void indicadorDePaginaCabeNoCabecalho();
     void visualizacaoAbreEFecha_data();
     void visualizacaoAbreEFecha();
     void impressoraRecebeAsPaginasEscolhidas();
@@ -200,6 +277,130 @@ void TestReportOutput::pdfEmPastaInexistente()
     } catch (const ErroEntradaSaida &e) {
         QVERIFY2(e.mensagem().contains(caminho), qPrintable(e.mensagem()));
     }
+}
+
+void TestReportOutput::textosDaPaginaNaoSeSobrepoem_data()
+{
+    QTest::addColumn<QString>("relatorio");
+    QTest::addColumn<QLocale>("local");
+    QTest::addColumn<QDate>("data");
+    QTest::addColumn<QString>("impressa");
+    const std::pair<const char *, QLocale> locais[] = {{"C", C}, {"en_US", EnUS}, {"pt_BR", PtBR}, {"es_ES", EsES}};
+    // The system's short date where it fits the box in every month of the
+    // year; the C locale's spells the month out, wider than the box in May.
+    const std::pair<QDate, std::array<const char *, 4>> datas[] = {
+        {QDate(2026, 12, 13), {"13/12/2026", "12/13/26", "13/12/2026", "13/12/26"}},
+        {QDate(2026, 5, 28), {"28/05/2026", "5/28/26", "28/05/2026", "28/5/26"}},
+        {QDate(2026, 1, 5), {"05/01/2026", "1/5/26", "05/01/2026", "5/1/26"}},
+    };
+    for (const char *relatorio : {"nivelamento", "secoes", "longo"})
+        for (size_t l = 0; l < std::size(locais); ++l)
+            for (const auto &[data, impressas] : datas) {
+                QTest::addRow("%s %s %s", relatorio, locais[l].first, qPrintable(data.toString(Qt::ISODate)))
+                    << relatorio << locais[l].second << data << impressas[l];
+                // Pages of a longer book: one date is enough.
+                if (relatorio == std::string_view("longo"))
+                    break;
+            }
+}
+
+void TestReportOutput::textosDaPaginaNaoSeSobrepoem()
+{
+    QFETCH(QString, relatorio);
+    QFETCH(QLocale, local);
+    QFETCH(QDate, data);
+    QFETCH(QString, impressa);
+    TCaderneta &c = livro->c;
+    std::unique_ptr<JanelaRelatorio> janela;
+    if (relatorio == u"secoes") {
+        PreencheSecoes(c);
+        janela = std::make_unique<TForm8>(c);
+    } else {
+        if (relatorio == u"longo")
+            PreencheLongo(c, 150);
+        else
+            PreencheReVante(c, true);
+        janela = std::make_unique<Tform5>(c);
+    }
+    // Names longer than any box, cut at their boxes.
+    c.Empresa = QStringLiteral("Companhia Brasileira de Levantamentos Topográficos, Geodésicos e Cadastrais "
+                               "do Vale do Paraíba e do Litoral Norte Ltda.");
+    c.edit1.text = QStringLiteral("Consórcio Intermunicipal ").repeated(8);
+    c.NomeArquivo = QStringLiteral("/home/topografo/levantamentos/").repeated(6) + QStringLiteral("semnome.niv");
+    PreparaRegistros(*janela, c);
+    janela->r1.Localidade = local;
+    janela->r1.DataImpressao = data;
+
+    const MedidorQt medidor;
+    const std::vector<PaginaMontada> paginas = MontaPaginas(janela->r1, medidor);
+    QVERIFY(!paginas.empty());
+    for (const PaginaMontada &pagina : paginas) {
+        const ItemPagina *dataItem = pagina.Item(QStringLiteral("ppSystemVariable1"));
+        const ItemPagina *indicador = pagina.Item(QStringLiteral("ppSystemVariable2"));
+        QVERIFY(dataItem && indicador);
+        QCOMPARE(dataItem->texto, impressa);
+        QCOMPARE(indicador->texto, QStringLiteral("Página %1 de %2").arg(pagina.numero).arg(paginas.size()));
+        QVERIFY2(!sobrepoem(dataItem->area, indicador->area),
+                 qPrintable(QStringLiteral("date %1 to %2 mm, page indicator %3 to %4 mm")
+                                .arg(dataItem->area.left()).arg(dataItem->area.right())
+                                .arg(indicador->area.left()).arg(indicador->area.right())));
+        confereTextos(pagina, janela->r1.Layout().pagina, medidor);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestReportOutput::indicadorDePaginaCabeNoCabecalho_data()
+{
+    QTest::addColumn<bool>("secoes");
+    QTest::addColumn<int>("paginas");
+    for (const bool secoes : {false, true})
+        for (const int paginas : {1, 9, 10, 99, 100, 9999, 99999})
+            QTest::addRow("%s %d", secoes ? "secoes" : "nivelamento", paginas) << secoes << paginas;
+}
+
+void TestReportOutput::indicadorDePaginaCabeNoCabecalho()
+{
+    QFETCH(bool, secoes);
+    QFETCH(int, paginas);
+    TCaderneta &c = livro->c;
+    std::unique_ptr<JanelaRelatorio> janela;
+    if (secoes)
+        janela = std::make_unique<TForm8>(c);
+    else
+        janela = std::make_unique<Tform5>(c);
+    // The built-in layout's top row alone, over detail bands a page high:
+    // one page a record, however many pages.
+    LayoutRelatorio &layout = janela->r1.Layout();
+    const QStringList linhaDoTopo{QStringLiteral("ppDBText1"), QStringLiteral("ppLabel1"),
+                                  QStringLiteral("ppSystemVariable1"), QStringLiteral("ppSystemVariable2")};
+    for (const TipoBanda banda : {TipoBanda::Cabecalho, TipoBanda::Detalhe, TipoBanda::Rodape}) {
+        QStringList fora;
+        for (const Elemento &e : layout.BandaDo(banda).Elementos())
+            if (!linhaDoTopo.contains(e.nome))
+                fora.append(e.nome);
+        for (const QString &nome : fora)
+            QVERIFY(layout.Remove(nome));
+    }
+    const ConfiguracaoPagina &config = layout.pagina;
+    layout.DefineBanda(TipoBanda::Detalhe, config.AlturaImpressa() - config.margemTopo - config.margemBase
+                                               - layout.BandaDo(TipoBanda::Cabecalho).altura
+                                               - layout.BandaDo(TipoBanda::Rodape).altura);
+    janela->Cabecalho.SetRecordCount(1);
+    janela->Detalhes.SetRecordCount(paginas);
+    janela->r1.Localidade = C;
+    janela->r1.DataImpressao = QDate(2026, 5, 28);
+
+    const MedidorQt medidor;
+    const RelatorioPaginado paginado(janela->r1, medidor);
+    QCOMPARE(paginado.NumeroPaginas(), paginas);
+    const PaginaMontada ultima = paginado.Pagina(paginas - 1);
+    const ItemPagina *dataItem = ultima.Item(QStringLiteral("ppSystemVariable1"));
+    const ItemPagina *indicador = ultima.Item(QStringLiteral("ppSystemVariable2"));
+    QVERIFY(dataItem && indicador);
+    QCOMPARE(indicador->texto, QStringLiteral("Página %1 de %1").arg(paginas));
+    QVERIFY(!sobrepoem(dataItem->area, indicador->area));
+    confereTextos(ultima, config, medidor);
 }
 
 void TestReportOutput::visualizacaoAbreEFecha_data()

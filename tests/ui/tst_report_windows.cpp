@@ -32,6 +32,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QFileDialog>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
 #include <QtTest>
 
 using namespace niv;
@@ -103,10 +107,16 @@ private slots:
     void designerEmEspanholPerguntaAoFechar();
     void dialogoDeModelos();
     void modeloDoDesignerGuiaVisualizacaoEPdf();
+    void dialogoDeArquivoSobreAJanelaModal_data();
+    void dialogoDeArquivoSobreAJanelaModal();
+    void painelDoDesignerMostraCadaCampoInteiro_data();
+    void painelDoDesignerMostraCadaCampoInteiro();
 
 private:
     QTemporaryDir pasta;
     ExibicaoModal anterior;
+    // The platform's own file dialog, before the test's answers replace it.
+    decltype(PlataformaQt::escolheArquivo) escolheArquivoReal;
     QString caminho(const QString &nome) const { return pasta.filePath(nome); }
     QAction *acaoDoDesigner(JanelaDesigner &d, const char *nome) { return filho<QAction>(d, nome); }
 };
@@ -114,6 +124,7 @@ private:
 void TestReportWindows::init()
 {
     criaJanela();
+    escolheArquivoReal = janela->plataforma().escolheArquivo;
     roteirizaCaixas(janela->plataforma(), Mensagens::EntreAsPerguntas);
     anterior = DefineExibicaoModal([](QDialog &) -> int {
         qFatal("a report dialog opened that the test did not expect");
@@ -545,6 +556,112 @@ void TestReportWindows::modeloDoDesignerGuiaVisualizacaoEPdf()
     QVERIFY2(textoImpresso.contains(titulo), qPrintable(textoImpresso));
     QVERIFY(!textoImpresso.contains(QStringLiteral("RELATÓRIO DE NIVELAMENTO")));
     QCOMPARE(perguntas, QStringList());
+}
+
+void TestReportWindows::dialogoDeArquivoSobreAJanelaModal_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("comando");
+    // The designer of the built-in layout: its Salvar asks for a name.
+    QTest::newRow("designer Abrir") << "nivelamento1" << "acaoAbrir";
+    QTest::newRow("designer Salvar") << "nivelamento1" << "acaoSalvar";
+    QTest::newRow("designer Salvar Como") << "sees1" << "acaoSalvarComo";
+    QTest::newRow("modelos Localizar") << "identificarrelatrios1" << "BitBtn2";
+}
+
+void TestReportWindows::dialogoDeArquivoSobreAJanelaModal()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, comando);
+    janela->plataforma().escolheArquivo = escolheArquivoReal;
+
+    bool aberto = false, dialogoVisto = false;
+    // Each window named while it is still there: its class and objectName.
+    const auto nome = [](const QObject *o) {
+        return o ? QStringLiteral("%1 %2").arg(QString::fromLatin1(o->metaObject()->className()), o->objectName())
+                 : QStringLiteral("none");
+    };
+    QString modal, pai, transiente, janelaModal;
+    bool modalAbertaDepois = false;
+    QuandoModal<QDialog>(
+        [&](QDialog &d) {
+            modal = nome(&d);
+            janelaModal = nome(d.windowHandle());
+            QuandoModal<QFileDialog>(
+                [&](QFileDialog &dialogo) {
+                    pai = nome(dialogo.parentWidget());
+                    transiente = nome(dialogo.windowHandle() ? dialogo.windowHandle()->transientParent() : nullptr);
+                    dialogo.reject();
+                },
+                &dialogoVisto);
+            if (auto *botao = d.findChild<QPushButton *>(comando))
+                QTest::mouseClick(botao, Qt::LeftButton);
+            else
+                filho<QAction>(d, qPrintable(comando))->trigger();
+            modalAbertaDepois = d.isVisible();
+        },
+        &aberto);
+    w<QAction>(qPrintable(menu))->trigger();
+    QVERIFY(aberto);
+    QVERIFY(dialogoVisto);
+    // The file dialog belongs to the modal window it was opened from: the
+    // window system keeps it over that window, and raises no other with it.
+    QCOMPARE(pai, modal);
+    QVERIFY(janelaModal != nome(nullptr));
+    QCOMPARE(transiente, janelaModal);
+    QVERIFY(modalAbertaDepois);
+    QCOMPARE(perguntas, QStringList());
+}
+
+void TestReportWindows::painelDoDesignerMostraCadaCampoInteiro_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<bool>("espanhol");
+    QTest::newRow("ao abrir") << QSize() << false;
+    QTest::newRow("tela de 1366 x 768") << QSize(1366, 768) << false;
+    QTest::newRow("em espanhol") << QSize() << true;
+}
+
+void TestReportWindows::painelDoDesignerMostraCadaCampoInteiro()
+{
+    QFETCH(QSize, tamanho);
+    QFETCH(bool, espanhol);
+    if (espanhol)
+        Dicionario::global().DefineIdioma(Dicionario::Espanhol);
+    bool aberto = false;
+    QStringList cortados;
+    int rolagemLateral = -1;
+    QuandoModal<JanelaDesigner>(
+        [&](JanelaDesigner &d) {
+            if (tamanho.isValid())
+                d.setGeometry(QRect(QPoint(0, 0), tamanho));
+            QApplication::processEvents();
+            auto *rolagem = filho<QScrollArea>(d, "rolagemPropriedades");
+            QWidget *painel = filho<QWidget>(d, "propriedades");
+            rolagemLateral = 0;
+            // A field, a label, the date, a line and the row's rectangle:
+            // each kind of element shows its own rows.
+            for (const char *nome : {"ppDBText1", "ppLabel1", "ppSystemVariable1", "ppLine1", "ppShape1"}) {
+                d.Canvas()->Seleciona({QString::fromLatin1(nome)});
+                QApplication::processEvents();
+                rolagemLateral = std::max(rolagemLateral, rolagem->horizontalScrollBar()->maximum());
+                const int largura = rolagem->viewport()->width();
+                for (QWidget *campo : painel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                    if (!campo->isVisible())
+                        continue;
+                    const QRect r(campo->mapTo(rolagem->viewport(), QPoint(0, 0)), campo->size());
+                    if (r.left() < 0 || r.right() >= largura || r.width() < campo->minimumSizeHint().width())
+                        cortados.append(QStringLiteral("%1 of %2: %3 to %4 of %5")
+                                            .arg(campo->objectName(), QString::fromLatin1(nome))
+                                            .arg(r.left()).arg(r.right()).arg(largura));
+                }
+            }
+        },
+        &aberto);
+    w<QAction>("nivelamento1")->trigger();
+    QVERIFY(aberto);
+    QCOMPARE(rolagemLateral, 0);
+    QCOMPARE(cortados, QStringList());
 }
 
 QTEST_MAIN(TestReportWindows)
