@@ -34,6 +34,7 @@ private slots:
     void arquivoExato();
     void leArquivoExatoReVante();
     void leArquivoExatoSecoes();
+    void contagensErradasNaoPerdemLinhas();
     void idaEVolta_data();
     void idaEVolta();
     void ultimaLinhaELinhaSemTipo();
@@ -293,6 +294,45 @@ void TestNivFile::leArquivoExatoSecoes()
     QCOMPARE(c->sg2.RowCount(), 5);
     QCOMPARE(c->sg2.Cells(col::PontoDesc, 1), QStringLiteral("Estação Çá Long"));
     QCOMPARE(c->edit6.text, QStringLiteral("101.25000"));
+}
+
+// A book edited by hand whose station headers count fewer rows than stand
+// under them (0 and 20) or more (10): every row stays with the station it
+// stands under, in the section grid, and Salvar writes them all back with
+// the counts made true.
+void TestNivFile::contagensErradasNaoPerdemLinhas()
+{
+    const QString original = QStringLiteral(NIV_TEST_DATA "/niv/contagens_erradas.niv");
+    const QString arquivo = caminho(QStringLiteral("contagens.niv"));
+    QVERIFY(QFile::copy(original, arquivo));
+    QVERIFY(QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner));
+    c->od1.fileName = arquivo;
+    LeArquivo(*c);
+
+    QCOMPARE(c->lista.items, (QStringList{"0", "10", "20"}));
+    QCOMPARE(c->EstacaAtual, QStringLiteral("0"));
+    QCOMPARE(c->sg2.RowCount(), 6);
+    QCOMPARE(c->sg2.Cells(col::PontoDesc, 5), QStringLiteral("0-e"));
+    QCOMPARE(c->sg2.Cells(col::AltitudeSecao, 5), QStringLiteral("100.10000"));
+    QCOMPARE(Blocos(c->sg1), (QStringList{"10", "20"}));
+    c->lista.text = QStringLiteral("20");
+    c->listaclick();
+    QCOMPARE(c->sg2.RowCount(), 5);
+    QCOMPARE(c->sg2.Cells(col::PontoDesc, 4), QStringLiteral("20-d"));
+
+    fechar1click(*c);
+    QVERIFY(plataforma->errosAplicacao().isEmpty());
+    // The file as it was, but for the three counts.
+    QStringList esperado = LeArquivoTexto(original);
+    const QList<std::pair<int, QString>> contagens{{9, "5.00000"}, {15, "3.00000"}, {19, "4.00000"}};
+    for (const auto &[linha, contagem] : contagens) {
+        QVERIFY(esperado[linha].startsWith(QStringLiteral("ESTACA ")));
+        esperado[linha].replace(38, 10, contagem.leftJustified(10));
+    }
+    QCOMPARE(LeArquivoTexto(arquivo), esperado);
+    // Station 20 is back in the section grid, whole.
+    QCOMPARE(c->EstacaAtual, QStringLiteral("20"));
+    QCOMPARE(c->sg2.RowCount(), 5);
 }
 
 // Line breaks pasted into the header fields or a cell, and control
