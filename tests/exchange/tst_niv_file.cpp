@@ -59,6 +59,8 @@ private slots:
     void pastaInexistenteNaoTocaNada();
     void nomeRelativoNaPastaAtual();
     void duzentasMilLinhas();
+    void limiteDeLinhas_data();
+    void limiteDeLinhas();
     void bytesEstranhosNaoDerrubam();
     void controlesDigitadosNaoEstragamOLivro();
 
@@ -894,6 +896,59 @@ void TestNivFile::duzentasMilLinhas()
     QCOMPARE(c->sg1.Cells(col::Altitude, 3), QStringLiteral("500.30000"));
     GravaArquivo(*c);
     QCOMPARE(LeArquivoTexto(arquivo.fileName()).size(), 9 + linhas + 1);
+}
+
+// A file of short lines makes a book of as many rows, each costing far more
+// memory than its line: one with more rows than a book may hold is refused
+// before any is built, and the open book stays. Lines that hold no row
+// (first five characters blank) do not count.
+void TestNivFile::limiteDeLinhas_data()
+{
+    QTest::addColumn<int>("linhas");
+    QTest::addColumn<int>("semTipo");
+    QTest::addColumn<bool>("abre");
+    QTest::newRow("at the limit") << MaximoLinhasLivro << 5 << true;
+    QTest::newRow("one past the limit") << MaximoLinhasLivro + 1 << 0 << false;
+}
+
+void TestNivFile::limiteDeLinhas()
+{
+    QFETCH(int, linhas);
+    QFETCH(int, semTipo);
+    QFETCH(bool, abre);
+    livroReVante();
+    c->NomeArquivo = caminho(QStringLiteral("livro.niv"));
+    GravaArquivo(*c);
+    c->od1.fileName = c->NomeArquivo;
+    LeArquivo(*c);
+    c->Salvo = false;
+    const QStringList antes = LinhasDoLivro(*c);
+    const QString titulo = c->Caption;
+
+    // Line 1 "BF", then one letter a line, as any text editor may save.
+    const QByteArray bytes = "BF\r\n" + QByteArray("\r\n").repeated(8) + QByteArray("A\r\n").repeated(linhas)
+                             + QByteArray("     \r\n").repeated(semTipo) + QByteArray(167, ' ') + "\r\n";
+    const QString letras = caminho(QStringLiteral("letras.niv"));
+    GravaBytesArquivo(letras, bytes);
+    c->od1.fileName = letras;
+    if (abre) {
+        LeArquivo(*c);
+        QCOMPARE(c->sg1.RowCount(), linhas + 1);
+        QCOMPARE(c->sg1.Cells(col::Visada, linhas), QStringLiteral("A"));
+        QCOMPARE(c->NomeArquivo, letras);
+        return;
+    }
+    try {
+        LeArquivo(*c);
+        QFAIL("a file of more rows than a book may hold was opened");
+    } catch (const ErroEntradaSaida &e) {
+        QCOMPARE(e.mensagem(), "O arquivo \"" + letras
+                                   + "\" tem mais de 1.000.000 de linhas, o máximo de um livro, e não foi aberto.");
+    }
+    QCOMPARE(LinhasDoLivro(*c), antes);
+    QCOMPARE(c->NomeArquivo, caminho(QStringLiteral("livro.niv")));
+    QCOMPARE(c->Caption, titulo);
+    QVERIFY(!c->Salvo);
 }
 
 // Bytes that are no book at all: the reader takes what its windows give
