@@ -15,10 +15,19 @@
 namespace niv {
 
 // Calls `linha(inicio, tamanho)` for every line of the `n` characters at
-// `texto`, of any character type (bytes of a file or UTF-16 text).
+// `texto`, of any character type (bytes of a file or UTF-16 text). A `linha`
+// that returns bool stops the scan by returning false.
 template <typename Caractere, typename Funcao>
-void ParaCadaLinha(const Caractere *texto, qsizetype n, Funcao &&linha)
+void ParaCadaLinha(const Caractere *texto, qsizetype n, Funcao &&chamada)
 {
+    const auto linha = [&chamada](qsizetype inicio, qsizetype tamanho) -> bool {
+        if constexpr (std::is_same_v<std::invoke_result_t<Funcao &, qsizetype, qsizetype>, bool>) {
+            return chamada(inicio, tamanho);
+        } else {
+            chamada(inicio, tamanho);
+            return true;
+        }
+    };
     if constexpr (std::is_same_v<Caractere, char>) {
         // The bytes of a file, which may run to hundreds of megabytes: the
         // next CR and the next LF are found with the library's fast search
@@ -32,8 +41,7 @@ void ParaCadaLinha(const Caractere *texto, qsizetype n, Funcao &&linha)
         qsizetype inicio = 0;
         while (inicio < n) {
             const qsizetype fim = std::min(cr, lf);
-            linha(inicio, fim - inicio);
-            if (fim >= n)
+            if (!linha(inicio, fim - inicio) || fim >= n)
                 return;
             inicio = fim + 1;
             if (texto[fim] == '\r' && inicio < n && texto[inicio] == '\n')
@@ -51,7 +59,8 @@ void ParaCadaLinha(const Caractere *texto, qsizetype n, Funcao &&linha)
             const Caractere c = texto[i];
             if (c != cr && c != lf)
                 continue;
-            linha(inicio, i - inicio);
+            if (!linha(inicio, i - inicio))
+                return;
             if (c == cr && i + 1 < n && texto[i + 1] == lf)
                 ++i;
             inicio = i + 1;

@@ -2,7 +2,9 @@
 // file: the whole commands as the user runs them (GravaArquivo, LeArquivo
 // with its recomputation), and the format alone on bytes in memory; and
 // opening a book of 1,000,000 rows as the window does, with the memory it
-// takes.
+// takes, and files of one-letter lines, which make many rows of few bytes.
+#include "base/errors.h"
+#include "base/text_file.h"
 #include "exchange/niv_file.h"
 #include "fieldbook/controls.h"
 #include "fieldbook/field_book.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -165,8 +168,8 @@ void zeraPicoMemoria()
 #endif
 }
 
-// A book file of about a million rows, built line by line: the two row lines
-// of a back and a fore sight of the run above, repeated.
+// A book file of a million rows, built line by line: the two row lines of a
+// back and a fore sight of the run above, repeated.
 QString escreveLivroDeUmMilhao(const QString &pasta)
 {
     QByteArray bytes;
@@ -198,7 +201,10 @@ QString escreveLivroDeUmMilhao(const QString &pasta)
         const qsizetype linha = 169;
         const qsizetype cabecalho = pequeno.size() - 4 * linha;
         bytes = pequeno.left(cabecalho + linha);
-        bytes += pequeno.mid(cabecalho + linha, 2 * linha).repeated(500000);
+        // 1,000,000 rows, as many as a book may hold: the start row, the
+        // pairs, and a last back sight.
+        bytes += pequeno.mid(cabecalho + linha, 2 * linha).repeated(MaximoLinhasLivro / 2 - 1);
+        bytes += pequeno.mid(cabecalho + linha, linha);
         bytes += pequeno.right(linha);
     }
     const QString arquivo = pasta + QStringLiteral("/milhao.niv");
@@ -238,6 +244,127 @@ void BM_AbreLivroDeUmMilhao(benchmark::State &estado)
     estado.counters["picoMB"] = pico;
 }
 BENCHMARK(BM_AbreLivroDeUmMilhao)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A text file whose line 1 is "BF" and whose other lines are one letter
+// each, `linhas` of them: a few bytes a line that would each be a row.
+QString escreveLivroDeLetras(const QString &pasta, qsizetype linhas)
+{
+    const QString arquivo = pasta + QStringLiteral("/letras.niv");
+    QFile saida(arquivo);
+    if (saida.open(QIODevice::WriteOnly))
+        saida.write("BF\r\n" + QByteArray("A\r\n").repeated(linhas));
+    return arquivo;
+}
+
+// Opening such a file in a window that holds a new book, refused or not:
+// the time the window is blocked and the peak memory of the process.
+void abreLivroDeLetras(benchmark::State &estado, qsizetype linhas)
+{
+    QTemporaryDir pasta;
+    qputenv("QUELVAR_DIR", (pasta.path() + QStringLiteral("/suite/")).toUtf8());
+    const QString arquivo = escreveLivroDeLetras(pasta.path(), linhas);
+    PlataformaRoteirizada plataforma;
+    plataforma.pasta = pasta.path();
+    double pico = 0;
+    int linhasLidas = 0;
+    int recusados = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        auto c = std::make_unique<TCaderneta>(plataforma);
+        c->NovoNivelamento();
+        c->od1.fileName = arquivo;
+        zeraPicoMemoria();
+        estado.ResumeTiming();
+        try {
+            LeArquivo(*c);
+        } catch (const ErroEntradaSaida &) {
+            ++recusados;
+        }
+        estado.PauseTiming();
+        pico = std::max(pico, picoMemoriaMB());
+        linhasLidas = c->sg1.RowCount() - 1;
+        c.reset();
+        estado.ResumeTiming();
+    }
+    estado.counters["MB"] = double(QFileInfo(arquivo).size()) / 1e6;
+    estado.counters["linhas"] = linhasLidas;
+    estado.counters["recusado"] = recusados > 0;
+    estado.counters["picoMB"] = pico;
+}
+
+// 10 MB of one-letter lines: 3.3 million rows, more than a book may hold.
+void BM_AbreDezMBDeLetras(benchmark::State &estado)
+{
+    abreLivroDeLetras(estado, 10'000'000 / 3);
+}
+BENCHMARK(BM_AbreDezMBDeLetras)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// As many one-letter lines as a book may hold: the most memory a file of
+// 3 MB can ask for.
+void BM_AbreLetrasNoLimite(benchmark::State &estado)
+{
+    abreLivroDeLetras(estado, MaximoLinhasLivro);
+}
+BENCHMARK(BM_AbreLetrasNoLimite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// As many rows as a book may hold, every field of every row filled to its
+// width: the most memory a book the program opens can ask for.
+void BM_AbreLivroCheioNoLimite(benchmark::State &estado)
+{
+    QTemporaryDir pasta;
+    qputenv("QUELVAR_DIR", (pasta.path() + QStringLiteral("/suite/")).toUtf8());
+    QByteArray bytes = "BF\r\nc\r\no\r\nt\r\n\r\n\r\n\r\nFALSE FALSE FALSE 20.00                   TRUE  \r\n\r\n";
+    // Every cell but the intermediate reading, which a back or fore sight
+    // does not have.
+    const auto linha = [](const QString &tipo, const QString &re, const QString &vante) {
+        const QString leitura = QStringLiteral("1.23456789");
+        const QStringList campos{tipo.leftJustified(10), QStringLiteral("Ponto nº 123456"),
+                                 re.leftJustified(10), QString(10, u' '), vante.leftJustified(10),
+                                 QStringLiteral("1234567.89"), QStringLiteral("1234567.89"),
+                                 QStringLiteral("1234.56789"), QStringLiteral("1234.56789"),
+                                 QStringLiteral("1234.56789"),
+                                 QStringLiteral("observação de trinta letras..."), leitura, leitura};
+        return CodificaWindows1252(campos.join(u' ')) + "\r\n";
+    };
+    bytes += linha(QStringLiteral("INÍCIO"), QString(), QString());
+    const QByteArray re = linha(QStringLiteral("RÉ"), QStringLiteral("1.52340000"), QString());
+    const QByteArray vante = linha(QStringLiteral("VANTE"), QString(), QStringLiteral("1.21870000"));
+    bytes += (re + vante).repeated(MaximoLinhasLivro / 2 - 1);
+    bytes += re + QByteArray(167, ' ') + "\r\n";
+    const QString arquivo = pasta.path() + QStringLiteral("/cheio.niv");
+    {
+        QFile saida(arquivo);
+        if (saida.open(QIODevice::WriteOnly))
+            saida.write(bytes);
+    }
+    bytes = QByteArray();
+    PlataformaRoteirizada plataforma;
+    plataforma.pasta = pasta.path();
+    double pico = 0;
+    int linhas = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        auto c = std::make_unique<TCaderneta>(plataforma);
+        c->NovoNivelamento();
+        c->od1.fileName = arquivo;
+        zeraPicoMemoria();
+        estado.ResumeTiming();
+        try {
+            LeArquivo(*c);
+        } catch (const Erro &erro) {
+            estado.SkipWithError(erro.what());
+            break;
+        }
+        estado.PauseTiming();
+        pico = std::max(pico, picoMemoriaMB());
+        linhas = c->sg1.RowCount() - 1;
+        c.reset();
+        estado.ResumeTiming();
+    }
+    estado.counters["linhas"] = linhas;
+    estado.counters["picoMB"] = pico;
+}
+BENCHMARK(BM_AbreLivroCheioNoLimite)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The check that the file is a book, alone, on the bytes of that book.
 void BM_ConfereLivroDeUmMilhao(benchmark::State &estado)

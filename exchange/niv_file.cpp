@@ -19,7 +19,10 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <new>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace niv {
@@ -182,15 +185,6 @@ struct Trecho
     qsizetype tamanho;
 };
 
-std::vector<Trecho> separaLinhas(const QByteArray &bytes)
-{
-    std::vector<Trecho> linhas;
-    const char *p = bytes.constData();
-    ParaCadaLinha(p, bytes.size(),
-                  [&](qsizetype inicio, qsizetype tamanho) { linhas.push_back({p + inicio, tamanho}); });
-    return linhas;
-}
-
 QString decodifica(const char *inicio, qsizetype tamanho)
 {
     if (tamanho <= 0)
@@ -239,6 +233,58 @@ public:
 private:
     QHash<QByteArray, QString> m_rotulos;
 };
+
+// Whether a line after the header holds a row: lines whose first five
+// characters are blanks hold none (the closing line, and rows written
+// without a kind).
+bool temLinha(const Trecho &linha)
+{
+    return linha.tamanho < 5 || std::string_view(linha.inicio, 5) != "     ";
+}
+
+// The rows a file holds, counted no further than one past `maximo`: the
+// bytes are all there is to count, so a file of many short lines is known
+// before anything is built for it.
+qsizetype contaLinhas(const QByteArray &bytes, qsizetype maximo)
+{
+    const char *p = bytes.constData();
+    qsizetype indice = 0;
+    qsizetype linhas = 0;
+    ParaCadaLinha(p, bytes.size(), [&](qsizetype inicio, qsizetype tamanho) {
+        if (indice++ >= 9 && temLinha({p + inicio, tamanho}))
+            ++linhas;
+        return linhas <= maximo;
+    });
+    return linhas;
+}
+
+// A book as its file gives it, read apart from the book in the window.
+struct LivroLido
+{
+    // Lines 1 to 9; empty where the file is shorter.
+    std::array<QString, 9> cabecalho;
+    // Row 0 is left for the grid's own header row.
+    std::vector<Grade::Linha> linhas;
+};
+
+LivroLido leLivro(const QByteArray &bytes)
+{
+    LivroLido lido;
+    lido.linhas.resize(size_t(contaLinhas(bytes, std::numeric_limits<qsizetype>::max())) + 1);
+    const char *p = bytes.constData();
+    LeitorLinhas leitor;
+    size_t indice = 0;
+    size_t linha = 0;
+    ParaCadaLinha(p, bytes.size(), [&](qsizetype inicio, qsizetype tamanho) {
+        const Trecho texto{p + inicio, tamanho};
+        if (indice < lido.cabecalho.size())
+            lido.cabecalho[indice] = decodifica(texto.inicio, texto.tamanho);
+        else if (temLinha(texto))
+            lido.linhas[++linha] = leitor.linha(texto);
+        ++indice;
+    });
+    return lido;
+}
 
 // The mode codes of line 1 in every language of the program: a book saved
 // under another language is still a book, though its mode is then not
@@ -359,14 +405,13 @@ QStringList LinhasDoLivro(const TCaderneta &c)
     return SeparaLinhas(DecodificaWindows1252(BytesDoLivro(c)));
 }
 
-void CarregaLivro(TCaderneta &c, QByteArray bytes)
-{
-    std::vector<Trecho> linhas = separaLinhas(bytes);
-    const auto linha = [&](size_t i) {
-        return i < linhas.size() ? decodifica(linhas[i].inicio, linhas[i].tamanho) : QString();
-    };
+namespace {
 
-    const QString tipo = linha(0);
+// Puts a book read apart into the window, on a book just reset.
+void aplicaLivro(TCaderneta &c, LivroLido &&lido)
+{
+    const auto &linha = lido.cabecalho;
+    const QString &tipo = linha[0];
     if (tipo == Traduz(QStringLiteral("BF")))
         c.SetItemIndex(ReVante);
     else if (tipo == Traduz(QStringLiteral("BFFB")))
@@ -374,15 +419,15 @@ void CarregaLivro(TCaderneta &c, QByteArray bytes)
     else if (tipo == Traduz(QStringLiteral("SEÇÃO")))
         c.SetItemIndex(SecoesTransversais);
 
-    c.edit1.text = linha(1);
-    c.edit2.text = linha(2);
-    c.edit3.text = linha(3);
-    c.label6.caption = linha(4);
-    c.label7.caption = linha(5);
-    c.label8.caption = linha(6);
+    c.edit1.text = linha[1];
+    c.edit2.text = linha[2];
+    c.edit3.text = linha[3];
+    c.label6.caption = linha[4];
+    c.label7.caption = linha[5];
+    c.label8.caption = linha[6];
 
     // Setting the options runs none of their click handlers.
-    const QString opcoes = linha(7);
+    const QString &opcoes = linha[7];
     c.cb1.checked = opcaoMarcada(opcoes, 1);
     c.edit4.enabled = c.cb1.checked;
     c.cb2.checked = opcaoMarcada(opcoes, 7);
@@ -393,25 +438,12 @@ void CarregaLivro(TCaderneta &c, QByteArray bytes)
     // The writer's word starts one character later, after a blank.
     c.cbest.checked = opcaoMarcada(opcoes, 40);
 
-    c.edit4.text = linha(8);
+    c.edit4.text = linha[8];
 
-    // Lines whose first five characters are blanks hold no row: the closing
-    // line, and rows written without a kind.
-    std::vector<size_t> comDados;
-    for (size_t i = 9; i < linhas.size(); ++i)
-        if (linhas[i].tamanho < 5 || std::string_view(linhas[i].inicio, 5) != "     ")
-            comDados.push_back(i);
-    c.ContadorLinhas = int(comDados.size());
-    c.sg1.SetRowCount(c.ContadorLinhas + 1);
-    // From the last row up, so that the grid grows once.
-    LeitorLinhas leitor;
-    for (size_t k = comDados.size(); k-- > 0;)
-        c.sg1.SetLinhaInteira(int(k) + 1, leitor.linha(linhas[comDados[k]]));
-    // Everything is in the grid now: the file's text goes before the
-    // computation fills the grid further.
-    linhas = {};
-    comDados = {};
-    bytes = QByteArray();
+    // The rows take the grid's place; its header row stays.
+    c.ContadorLinhas = int(lido.linhas.size()) - 1;
+    lido.linhas[0] = c.sg1.LinhaInteira(0);
+    c.sg1.SubstituiLinhas(std::move(lido.linhas));
     LimitaCursor(c.sg1);
 
     // A book read from a file keeps its mode until Novo.
@@ -427,6 +459,16 @@ void CarregaLivro(TCaderneta &c, QByteArray bytes)
     c.Salvo = true;
 }
 
+} // namespace
+
+void CarregaLivro(TCaderneta &c, QByteArray bytes)
+{
+    LivroLido lido = leLivro(bytes);
+    // The file's text goes before the computation fills the grid further.
+    bytes = QByteArray();
+    aplicaLivro(c, std::move(lido));
+}
+
 bool ConfereLivro(const QByteArray &bytes, const QString &caminho)
 {
     // No code is longer than a few characters: a longer line 1 is no code.
@@ -438,6 +480,14 @@ bool ConfereLivro(const QByteArray &bytes, const QString &caminho)
     if (!codigosDeModo().contains(linha1) || temBytesBinarios(bytes))
         throw ErroEntradaSaida(FormataMensagem(
             Traduz(QStringLiteral("O arquivo %s não é um livro de nivelamento e não foi aberto.")),
+            comAspas(caminho)));
+    // A few bytes a row in the file are hundreds in the grid: the rows are
+    // counted before any is built.
+    static_assert(MaximoLinhasLivro == 1'000'000, "the message names the limit");
+    if (contaLinhas(bytes, MaximoLinhasLivro) > MaximoLinhasLivro)
+        throw ErroEntradaSaida(FormataMensagem(
+            Traduz(QStringLiteral("O arquivo %s tem mais de 1.000.000 de linhas, o máximo de um livro, "
+                                  "e não foi aberto.")),
             comAspas(caminho)));
     return temLinhaFinal(bytes);
 }
@@ -461,17 +511,28 @@ void GravaArquivo(TCaderneta &c)
 
 void LeArquivo(TCaderneta &c)
 {
-    // The file is read and checked before it replaces anything: one that
-    // cannot be read, or is no book, leaves the open book as it was. The book
-    // stays tied to the file it came from, whatever the current folder
-    // becomes later.
+    // The file is read, checked and its rows built apart from the open
+    // book, which it replaces only then: a file that cannot be read, is no
+    // book or has too many rows, and running out of memory on the way, leave
+    // the open book as it was. The book stays tied to the file it came from,
+    // whatever the current folder becomes later.
     const QString caminho = CaminhoArquivo(c, c.od1.fileName);
-    QByteArray bytes = LeBytesArquivo(caminho);
-    const bool completo = ConfereLivro(bytes, caminho);
+    LivroLido lido;
+    bool completo = false;
+    try {
+        const QByteArray bytes = LeBytesArquivo(caminho);
+        completo = ConfereLivro(bytes, caminho);
+        lido = leLivro(bytes);
+    } catch (const std::bad_alloc &) {
+        throw ErroEntradaSaida(FormataMensagem(
+            Traduz(QStringLiteral("Não há memória para abrir o arquivo %s: ele não foi aberto, e o "
+                                  "livro aberto continua como estava.")),
+            comAspas(caminho)));
+    }
     c.NovoNivelamento();
     c.NomeArquivo = caminho;
     c.Caption = QStringLiteral("Nivelamento Geométrico - ") + c.NomeArquivo;
-    CarregaLivro(c, std::move(bytes));
+    aplicaLivro(c, std::move(lido));
     if (!completo)
         c.plataforma().MostraInformacao(
             Traduz(QStringLiteral("Nivelamento Geométrico")),

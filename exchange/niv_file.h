@@ -21,15 +21,22 @@ QStringList LinhasDoLivro(const TCaderneta &caderneta);
 // reset: the mode, the header, the options, the rows; then the mode is
 // locked, the book recomputed, in cross-section mode the station list filled
 // and the first station loaded; the book counts as saved. The bytes are let
-// go once the rows are in the grid, before the computation: a caller that
-// hands them over (std::move) keeps the file's text out of the peak memory.
+// go once the rows are read, before the computation: a caller that hands
+// them over (std::move) keeps the file's text out of the peak memory.
 void CarregaLivro(TCaderneta &caderneta, QByteArray bytes);
 
+// The most rows a book opened from a file may hold. Each row read costs a
+// few hundred bytes to a kilobyte, so a book of this size opens in about
+// 1 GB at most, beside the book already open, which a machine of 4 GB
+// holds; a real book has some thousands of rows.
+inline constexpr int MaximoLinhasLivro = 1'000'000;
+
 // Whether the bytes of a file are a field book, before they replace the
-// open book: line 1 must be a mode code of one of the program's languages
-// and the text must hold no NUL or other binary byte; otherwise throws
-// ErroEntradaSaida naming `caminho`. Returns false when the line of blanks
-// that closes every book is missing, as in a file cut short.
+// open book: line 1 must be a mode code of one of the program's languages,
+// the text must hold no NUL or other binary byte and at most
+// MaximoLinhasLivro rows; otherwise throws ErroEntradaSaida naming
+// `caminho`. Returns false when the line of blanks that closes every book
+// is missing, as in a file cut short.
 bool ConfereLivro(const QByteArray &bytes, const QString &caminho);
 
 // A file's name as a path (a book's, an export's): a relative one lies in the
@@ -43,8 +50,9 @@ QString CaminhoArquivo(TCaderneta &caderneta, const QString &nome);
 // old file as it was.
 void GravaArquivo(TCaderneta &caderneta);
 // Reads the book named in od1.fileName into the window, replacing the one
-// there. The file is read and checked first: when it cannot be read, is no
-// regular file of at most 512 MB or is no book (ConfereLivro), it throws
+// there. The file is read, checked and its rows built apart first: when it
+// cannot be read, is no regular file of at most 512 MB, is no book
+// (ConfereLivro) or there is not memory enough for its rows, it throws
 // ErroEntradaSaida and the open book keeps its rows, name and caption. A
 // book that may be incomplete opens with a warning.
 void LeArquivo(TCaderneta &caderneta);

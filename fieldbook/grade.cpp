@@ -1,6 +1,7 @@
 #include "fieldbook/grade.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace niv {
 
@@ -64,6 +65,14 @@ void Grade::SetLinhaInteira(int linha, const Linha &conteudo)
     if (size_t(linha) >= m_celulas.size())
         m_celulas.resize(size_t(linha) + 1);
     m_celulas[size_t(linha)] = conteudo;
+    ++m_versao;
+}
+
+void Grade::SubstituiLinhas(std::vector<Linha> &&linhas)
+{
+    m_celulas = std::move(linhas);
+    linhas = {};
+    m_linhas = std::max(int(m_celulas.size()), 1);
     ++m_versao;
 }
 

@@ -41,6 +41,10 @@ public:
     const Linha &LinhaInteira(int linha) const;
     void SetLinhaInteira(int linha, const Linha &conteudo);
     void LimpaLinha(int linha);
+    // These rows, row 0 included, become the whole grid; the former rows go.
+    // Nothing is copied, so a book read apart takes the grid's place at no
+    // cost in memory.
+    void SubstituiLinhas(std::vector<Linha> &&linhas);
 
     void InsereLinha(int linha);  // a blank row at `linha`, the rest moves down
     void RemoveLinha(int linha);  // the rows below move up

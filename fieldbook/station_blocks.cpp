@@ -32,11 +32,14 @@ int NumLinhasDoBloco(const Grade &grade, int cabecalho)
 
 int FimDoBloco(const Grade &grade, int cabecalho)
 {
-    const int linhas = NumLinhasDoBloco(grade, cabecalho);
-    const int ultima = grade.RowCount() - 1;
+    // The rows under a header are its station's, however many the header
+    // counts: a count too large is what a file gives back once its rows
+    // without a kind are dropped, and one too small (a file edited by hand)
+    // would leave rows outside every station, which the sort drops. The
+    // sort writes the true count back.
+    NumLinhasDoBloco(grade, cabecalho);
     int r = cabecalho + 1;
-    for (int contadas = 0; contadas < linhas && r <= ultima && !EhCabecalhoEstaca(grade, r);
-         ++contadas)
+    while (r < grade.RowCount() && !EhCabecalhoEstaca(grade, r))
         ++r;
     return r;
 }

@@ -23,8 +23,9 @@ bool EhCabecalhoEstaca(const Grade &grade, int linha);
 // ErroConversao when it is not a number.
 int NumLinhasDoBloco(const Grade &grade, int cabecalho);
 
-// One past the last row of the block whose header is `cabecalho`: at most
-// its row count, ending before the next header or at the last row.
+// One past the last row of the block whose header is `cabecalho`: every row
+// up to the next header, or to the last row, whatever its row count says.
+// The count is still read, so one that is not a number throws ErroConversao.
 int FimDoBloco(const Grade &grade, int cabecalho);
 
 // The first header from `inicio` down whose station name, trimmed, is

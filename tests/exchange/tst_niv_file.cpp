@@ -34,6 +34,7 @@ private slots:
     void arquivoExato();
     void leArquivoExatoReVante();
     void leArquivoExatoSecoes();
+    void contagensErradasNaoPerdemLinhas();
     void idaEVolta_data();
     void idaEVolta();
     void ultimaLinhaELinhaSemTipo();
@@ -59,6 +60,8 @@ private slots:
     void pastaInexistenteNaoTocaNada();
     void nomeRelativoNaPastaAtual();
     void duzentasMilLinhas();
+    void limiteDeLinhas_data();
+    void limiteDeLinhas();
     void bytesEstranhosNaoDerrubam();
     void controlesDigitadosNaoEstragamOLivro();
 
@@ -294,6 +297,45 @@ void TestNivFile::leArquivoExatoSecoes()
     QCOMPARE(c->sg2.RowCount(), 5);
     QCOMPARE(c->sg2.Cells(col::PontoDesc, 1), QStringLiteral("Estação Çá Long"));
     QCOMPARE(c->edit6.text, QStringLiteral("101.25000"));
+}
+
+// A book edited by hand whose station headers count fewer rows than stand
+// under them (0 and 20) or more (10): every row stays with the station it
+// stands under, in the section grid, and Salvar writes them all back with
+// the counts made true.
+void TestNivFile::contagensErradasNaoPerdemLinhas()
+{
+    const QString original = QStringLiteral(NIV_TEST_DATA "/niv/contagens_erradas.niv");
+    const QString arquivo = caminho(QStringLiteral("contagens.niv"));
+    QVERIFY(QFile::copy(original, arquivo));
+    QVERIFY(QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner));
+    c->od1.fileName = arquivo;
+    LeArquivo(*c);
+
+    QCOMPARE(c->lista.items, (QStringList{"0", "10", "20"}));
+    QCOMPARE(c->EstacaAtual, QStringLiteral("0"));
+    QCOMPARE(c->sg2.RowCount(), 6);
+    QCOMPARE(c->sg2.Cells(col::PontoDesc, 5), QStringLiteral("0-e"));
+    QCOMPARE(c->sg2.Cells(col::AltitudeSecao, 5), QStringLiteral("100.10000"));
+    QCOMPARE(Blocos(c->sg1), (QStringList{"10", "20"}));
+    c->lista.text = QStringLiteral("20");
+    c->listaclick();
+    QCOMPARE(c->sg2.RowCount(), 5);
+    QCOMPARE(c->sg2.Cells(col::PontoDesc, 4), QStringLiteral("20-d"));
+
+    fechar1click(*c);
+    QVERIFY(plataforma->errosAplicacao().isEmpty());
+    // The file as it was, but for the three counts.
+    QStringList esperado = LeArquivoTexto(original);
+    const QList<std::pair<int, QString>> contagens{{9, "5.00000"}, {15, "3.00000"}, {19, "4.00000"}};
+    for (const auto &[linha, contagem] : contagens) {
+        QVERIFY(esperado[linha].startsWith(QStringLiteral("ESTACA ")));
+        esperado[linha].replace(38, 10, contagem.leftJustified(10));
+    }
+    QCOMPARE(LeArquivoTexto(arquivo), esperado);
+    // Station 20 is back in the section grid, whole.
+    QCOMPARE(c->EstacaAtual, QStringLiteral("20"));
+    QCOMPARE(c->sg2.RowCount(), 5);
 }
 
 // Line breaks pasted into the header fields or a cell, and control
@@ -881,6 +923,59 @@ void TestNivFile::duzentasMilLinhas()
     QCOMPARE(c->sg1.Cells(col::Altitude, 3), QStringLiteral("500.30000"));
     GravaArquivo(*c);
     QCOMPARE(LeArquivoTexto(arquivo.fileName()).size(), 9 + linhas + 1);
+}
+
+// A file of short lines makes a book of as many rows, each costing far more
+// memory than its line: one with more rows than a book may hold is refused
+// before any is built, and the open book stays. Lines that hold no row
+// (first five characters blank) do not count.
+void TestNivFile::limiteDeLinhas_data()
+{
+    QTest::addColumn<int>("linhas");
+    QTest::addColumn<int>("semTipo");
+    QTest::addColumn<bool>("abre");
+    QTest::newRow("at the limit") << MaximoLinhasLivro << 5 << true;
+    QTest::newRow("one past the limit") << MaximoLinhasLivro + 1 << 0 << false;
+}
+
+void TestNivFile::limiteDeLinhas()
+{
+    QFETCH(int, linhas);
+    QFETCH(int, semTipo);
+    QFETCH(bool, abre);
+    livroReVante();
+    c->NomeArquivo = caminho(QStringLiteral("livro.niv"));
+    GravaArquivo(*c);
+    c->od1.fileName = c->NomeArquivo;
+    LeArquivo(*c);
+    c->Salvo = false;
+    const QStringList antes = LinhasDoLivro(*c);
+    const QString titulo = c->Caption;
+
+    // Line 1 "BF", then one letter a line, as any text editor may save.
+    const QByteArray bytes = "BF\r\n" + QByteArray("\r\n").repeated(8) + QByteArray("A\r\n").repeated(linhas)
+                             + QByteArray("     \r\n").repeated(semTipo) + QByteArray(167, ' ') + "\r\n";
+    const QString letras = caminho(QStringLiteral("letras.niv"));
+    GravaBytesArquivo(letras, bytes);
+    c->od1.fileName = letras;
+    if (abre) {
+        LeArquivo(*c);
+        QCOMPARE(c->sg1.RowCount(), linhas + 1);
+        QCOMPARE(c->sg1.Cells(col::Visada, linhas), QStringLiteral("A"));
+        QCOMPARE(c->NomeArquivo, letras);
+        return;
+    }
+    try {
+        LeArquivo(*c);
+        QFAIL("a file of more rows than a book may hold was opened");
+    } catch (const ErroEntradaSaida &e) {
+        QCOMPARE(e.mensagem(), "O arquivo \"" + letras
+                                   + "\" tem mais de 1.000.000 de linhas, o máximo de um livro, e não foi aberto.");
+    }
+    QCOMPARE(LinhasDoLivro(*c), antes);
+    QCOMPARE(c->NomeArquivo, caminho(QStringLiteral("livro.niv")));
+    QCOMPARE(c->Caption, titulo);
+    QVERIFY(!c->Salvo);
 }
 
 // Bytes that are no book at all: the reader takes what its windows give

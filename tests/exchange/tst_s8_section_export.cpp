@@ -34,6 +34,7 @@ private slots:
     void estacasSemPontos();
     void estadosDoDialogo();
     void livroGuardadoESalvo();
+    void contagensErradasNaoPerdemPontos();
     void erroRecarregaAEstaca();
     void substituirPerguntaAntes();
 
@@ -190,6 +191,25 @@ void TestS8SectionExport::livroGuardadoESalvo()
     QCOMPARE(LinhasSecao(*c), editada);
     QCOMPARE(c->edit6.text, QStringLiteral("102.00000"));
     QCOMPARE(Blocos(c->sg1), (QStringList{"0", "A"}));
+}
+
+// A book edited by hand whose station headers count fewer rows than stand
+// under them (0 and 20) or more (10): every point is exported, under the
+// station it stands under.
+void TestS8SectionExport::contagensErradasNaoPerdemPontos()
+{
+    const QString livro = caminho(QStringLiteral("contagens.niv"));
+    QVERIFY(QFile::copy(QStringLiteral(NIV_TEST_DATA "/niv/contagens_erradas.niv"), livro));
+    QVERIFY(QFile::setPermissions(livro, QFile::ReadOwner | QFile::WriteOwner));
+    c->od1.fileName = livro;
+    LeArquivo(*c);
+    QVERIFY(exportaPara(caminho(QStringLiteral("secoes.txt")), false));
+    QCOMPARE(plataforma->errosAplicacao(), QStringList());
+    QCOMPARE(LeArquivoTexto(caminho(QStringLiteral("secoes.txt"))),
+             (QStringList{"0", "S STN", "-5.00  100.30000", "5.00  100.20000", "10.00  100.10000", "E",
+                          "10", "S STN", "-3.00  100.25000", "E",
+                          "20", "S STN", "2.00  100.40000", "4.00  99.90000", "E"}));
+    QCOMPARE(c->sg2.RowCount(), 6);
 }
 
 void TestS8SectionExport::erroRecarregaAEstaca()

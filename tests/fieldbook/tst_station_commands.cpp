@@ -287,7 +287,8 @@ void TestStationCommands::ordenaPelaLista()
 void TestStationCommands::ordenaCorrigeContagemEIgnoraEstacaSemBloco()
 {
     const QString secao = Traduz(QStringLiteral("SEÇÃO"));
-    const QList<QStringList> linhas{{"ESTACA", "Y", "", "1"},   {secao, "y0"},
+    // Y counts fewer rows than it has, X more.
+    const QList<QStringList> linhas{{"ESTACA", "Y", "", "1"},   {secao, "y0"}, {secao, "y1"},
                                     {"ESTACA", " X", "", "9"},  {secao, "x0", "", "", "", "", "", "", "", "", "obs"},
                                     {secao, "x1"},              {"ESTACA", "X", "", "1"},
                                     {secao, "segundo X"}};
@@ -298,16 +299,18 @@ void TestStationCommands::ordenaCorrigeContagemEIgnoraEstacaSemBloco()
     c->lista.items = QStringList{"W", "X", "Y"};
     OrdenaSecoes(*c);
 
-    // W has no block; X's first block is taken, with its real row count;
-    // the observations column is not carried.
-    QCOMPARE(c->sg1.RowCount(), 1 + 3 + 2);
+    // W has no block; X's first block is taken; every block gets its real
+    // row count; the observations column is not carried.
+    QCOMPARE(c->sg1.RowCount(), 1 + 3 + 3);
     QCOMPARE(c->sg1.Cells(col::NomeMira, 1), QStringLiteral(" X"));
     QCOMPARE(c->sg1.Cells(col::MiraInterm, 1), QStringLiteral("2"));
     QCOMPARE(c->sg1.Cells(col::NomeMira, 2), QStringLiteral("x0"));
     QCOMPARE(c->sg1.Cells(col::Observacoes, 2), QString());
     QCOMPARE(c->sg1.Cells(col::NomeMira, 3), QStringLiteral("x1"));
     QCOMPARE(c->sg1.Cells(col::NomeMira, 4), QStringLiteral("Y"));
+    QCOMPARE(c->sg1.Cells(col::MiraInterm, 4), QStringLiteral("2"));
     QCOMPARE(c->sg1.Cells(col::NomeMira, 5), QStringLiteral("y0"));
+    QCOMPARE(c->sg1.Cells(col::NomeMira, 6), QStringLiteral("y1"));
 }
 
 void TestStationCommands::ordenaComContagemInvalidaNaoGrava()

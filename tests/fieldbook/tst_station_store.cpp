@@ -291,9 +291,11 @@ void TestStationStore::extensaoDoBloco_data()
     QTest::newRow("count rounded") << "2.6" << 3 << true << 3;
     QTest::newRow("count larger, next header") << "9" << 2 << true << 2;
     QTest::newRow("count larger, last block") << "9" << 2 << false << 2;
-    QTest::newRow("count smaller") << "1" << 3 << false << 1;
-    QTest::newRow("count zero") << "0" << 2 << true << 0;
-    QTest::newRow("count negative") << "-4" << 2 << true << 0;
+    // A count too small (a file edited by hand) leaves no row behind.
+    QTest::newRow("count smaller, last block") << "1" << 3 << false << 3;
+    QTest::newRow("count smaller, next header") << "1" << 3 << true << 3;
+    QTest::newRow("count zero") << "0" << 2 << true << 2;
+    QTest::newRow("count negative") << "-4" << 2 << true << 2;
 }
 
 void TestStationStore::extensaoDoBloco()
