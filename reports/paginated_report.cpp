@@ -42,8 +42,9 @@ struct RelatorioPaginado::Avaliacao
     std::vector<Texto> textos; // one per element, empty for lines and rectangles
 };
 
-RelatorioPaginado::RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &medidor)
-    : m_relatorio(relatorio), m_medidor(medidor),
+RelatorioPaginado::RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &medidor,
+                                     AndamentoRelatorio *andamento)
+    : m_relatorio(relatorio), m_medidor(medidor), m_andamento(andamento),
       m_data(relatorio.DataImpressao.isValid() ? relatorio.DataImpressao : QDate::currentDate())
 {
     const LayoutRelatorio &layout = relatorio.Layout();
@@ -61,6 +62,7 @@ RelatorioPaginado::RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &m
     m_inicios.push_back({0, 0, layout.Estado()});
     double y = 0;
     for (int registro = 0; registro < m_registros; ++registro) {
+        avanca(AndamentoRelatorio::Etapa::Paginacao, registro, m_registros);
         defineRegistro(registro);
         const Avaliacao avaliacao = avalia(TipoBanda::Detalhe, NumeroPaginas());
         double de = 0;
@@ -79,8 +81,24 @@ RelatorioPaginado::RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &m
             // Taller than a whole page: as much as fits here, the rest goes on.
             de = pontoDeCorte(avaliacao, de, de + corpo);
             m_inicios.push_back({registro, de, layout.Estado()});
+            pulso();
         }
     }
+    avanca(AndamentoRelatorio::Etapa::Paginacao, m_registros, m_registros);
+}
+
+void RelatorioPaginado::avanca(AndamentoRelatorio::Etapa etapa, int feitos, int total) const
+{
+    m_etapa = etapa;
+    m_feitos = feitos;
+    m_total = total;
+    pulso();
+}
+
+void RelatorioPaginado::pulso() const
+{
+    if (m_andamento && !m_andamento->Continua(m_etapa, m_feitos, m_total, NumeroPaginas()))
+        throw RelatorioCancelado();
 }
 
 void RelatorioPaginado::defineRegistro(int registro) const
@@ -123,6 +141,10 @@ RelatorioPaginado::Avaliacao RelatorioPaginado::avalia(TipoBanda tipo, int pagin
     for (size_t i = 0; i < elementos.size(); ++i) {
         const Elemento &e = elementos[i];
         Avaliacao::Texto &t = a.textos[i];
+        // A band may hold many long texts to wrap: the work can be stopped
+        // between two of them.
+        if (e.quebraLinhas)
+            pulso();
         switch (e.tipo) {
         case TipoElemento::Rotulo:
             t.texto = e.texto;
@@ -291,6 +313,7 @@ PaginaMontada RelatorioPaginado::Pagina(int indice) const
     PaginaMontada pagina;
     if (indice < 0 || indice >= NumeroPaginas())
         return pagina;
+    avanca(AndamentoRelatorio::Etapa::Desenho, indice, NumeroPaginas());
     pagina.numero = indice + 1;
     pagina.largura = config.LarguraImpressa();
     pagina.altura = config.AlturaImpressa();

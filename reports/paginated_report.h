@@ -11,6 +11,27 @@ namespace niv {
 
 class Relatorio;
 
+// Long report work (the first pass over a large book, drawing its pages)
+// tells how far it has got, and can be stopped between two small pieces of
+// it: a record, a page, an element laid out.
+class AndamentoRelatorio
+{
+public:
+    enum class Etapa {
+        Paginacao, // `feitos` of `total` records, `paginas` pages so far
+        Desenho,   // `feitos` of `total` pages drawn
+    };
+    virtual ~AndamentoRelatorio() = default;
+    // False stops the work: RelatorioCancelado is thrown where it stands.
+    virtual bool Continua(Etapa etapa, int feitos, int total, int paginas) = 0;
+};
+
+// The user stopped the report: nothing more is done and there is nothing
+// to tell.
+struct RelatorioCancelado
+{
+};
+
 // A report generated in two passes. The first, here in the constructor, asks
 // the pipelines for every detail record, wraps text, grows bands and breaks
 // pages, keeping only where each page starts; so the page count is known
@@ -22,8 +43,9 @@ class Relatorio;
 class RelatorioPaginado
 {
 public:
-    // Throws Erro when the header and footer leave no room for details.
-    RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &medidor);
+    // Throws Erro when the header and footer leave no room for details, and
+    // RelatorioCancelado when `andamento` stops the work, here or in Pagina.
+    RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &medidor, AndamentoRelatorio *andamento = nullptr);
 
     int NumeroPaginas() const { return int(m_inicios.size()); }
     // The page `indice` (from 0) with every element as it prints there.
@@ -43,15 +65,22 @@ private:
 
     Relatorio &m_relatorio;
     const MedidorTexto &m_medidor;
+    AndamentoRelatorio *m_andamento;
     QDate m_data;
     int m_registros = 0;
     std::vector<Inicio> m_inicios;
+    // Where the work stands, for the pieces done inside a record or a page.
+    mutable AndamentoRelatorio::Etapa m_etapa = AndamentoRelatorio::Etapa::Paginacao;
+    mutable int m_feitos = 0;
+    mutable int m_total = 0;
 
     Avaliacao avalia(TipoBanda tipo, int pagina) const;
     double pontoDeCorte(const Avaliacao &avaliacao, double inicio, double limite) const;
     void montaItens(const Avaliacao &avaliacao, int registro, double de, double ate,
                     double y, PaginaMontada &pagina) const;
     void defineRegistro(int registro) const;
+    void avanca(AndamentoRelatorio::Etapa etapa, int feitos, int total) const;
+    void pulso() const;
 };
 
 } // namespace niv
