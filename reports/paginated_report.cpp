@@ -76,6 +76,7 @@ RelatorioPaginado::RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &m
                 // The band does not fit what is left: it starts the next page whole.
                 m_inicios.push_back({registro, de, layout.Estado()});
                 y = 0;
+                pulso();
                 continue;
             }
             // Taller than a whole page: as much as fits here, the rest goes on.
