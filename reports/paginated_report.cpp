@@ -330,20 +330,36 @@ PaginaMontada RelatorioPaginado::Pagina(int indice) const
     const Avaliacao cabecalho = avalia(TipoBanda::Cabecalho, pagina.numero);
     montaItens(cabecalho, -1, 0, cabecalho.altura, config.margemTopo, pagina);
 
+    // A page number in the detail band makes each page's piece of a band
+    // its own.
+    const std::vector<Elemento> &detalhes = layout.BandaDo(TipoBanda::Detalhe).Elementos();
+    const bool numeroNosDetalhes = std::any_of(detalhes.cbegin(), detalhes.cend(), [](const Elemento &e) {
+        return e.tipo == TipoElemento::NumeroPagina;
+    });
     double y = config.margemTopo + cabecalho.altura;
     int ultimo = -1;
     for (int registro = inicio.registro; registro < m_registros; ++registro) {
         if (registro == fim.registro && fim.deslocamento <= Folga)
             break;
         const double de = registro == inicio.registro ? inicio.deslocamento : 0;
-        defineRegistro(registro);
-        const Avaliacao detalhe = avalia(TipoBanda::Detalhe, pagina.numero);
-        const double ate = registro == fim.registro ? fim.deslocamento : detalhe.altura;
-        montaItens(detalhe, registro, de, ate, y - de, pagina);
+        std::shared_ptr<const Avaliacao> detalhe;
+        if (de > Folga && m_continuacao.pagina == indice && m_continuacao.registro == registro) {
+            // The handlers of this record ran for the page before; what they
+            // left is the state this page starts from.
+            detalhe = m_continuacao.avaliacao;
+        } else {
+            defineRegistro(registro);
+            detalhe = std::make_shared<const Avaliacao>(avalia(TipoBanda::Detalhe, pagina.numero));
+        }
+        const double ate = registro == fim.registro ? fim.deslocamento : detalhe->altura;
+        montaItens(*detalhe, registro, de, ate, y - de, pagina);
         y += ate - de;
         ultimo = registro;
-        if (registro == fim.registro)
+        if (registro == fim.registro) {
+            if (fim.deslocamento > Folga && !numeroNosDetalhes)
+                m_continuacao = {indice + 1, registro, detalhe};
             break;
+        }
     }
 
     if (ultimo >= 0)

@@ -5,6 +5,7 @@
 
 #include <QDate>
 
+#include <memory>
 #include <vector>
 
 namespace niv {
@@ -69,6 +70,17 @@ private:
     QDate m_data;
     int m_registros = 0;
     std::vector<Inicio> m_inicios;
+    // The detail band of the record that runs on from one page onto the
+    // next, as the earlier page laid it out: the next page goes on with it
+    // rather than lay out the whole record again, which for a band of many
+    // pages would cost the whole band at every page.
+    struct Continuacao
+    {
+        int pagina = -1; // the page, from 0, that goes on with it
+        int registro = -1;
+        std::shared_ptr<const Avaliacao> avaliacao;
+    };
+    mutable Continuacao m_continuacao;
     // Where the work stands, for the pieces done inside a record or a page.
     mutable AndamentoRelatorio::Etapa m_etapa = AndamentoRelatorio::Etapa::Paginacao;
     mutable int m_feitos = 0;

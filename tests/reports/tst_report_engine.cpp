@@ -31,6 +31,7 @@ private slots:
     void convencoesDoSistema_data();
     void convencoesDoSistema();
     void umaPassagemNaoContaPaginas();
+    void bandaDeMuitasPaginasMontadaUmaVez();
     void andamentoParaDentroDeUmaPagina_data();
     void andamentoParaDentroDeUmaPagina();
 
@@ -359,6 +360,58 @@ void TestReportEngine::umaPassagemNaoContaPaginas()
     r->Layout().duasPassagens = false;
     dados->SetRecordCount(10);
     QCOMPARE(paginas().at(1).Item(QStringLiteral("pagina"))->texto, QStringLiteral("Página 2"));
+}
+
+// A band of many pages is laid out once as its pages are drawn in turn, not
+// once for each of its pages; each page is still what it is when laid out
+// on its own.
+void TestReportEngine::bandaDeMuitasPaginasMontadaUmaVez()
+{
+    QStringList palavras;
+    for (int i = 0; i < 400; ++i)
+        palavras.append(QStringLiteral("linha%1").arg(i, 3, 10, QLatin1Char('0')));
+    textos = {QStringLiteral("antes"), palavras.join(u' '), QStringLiteral("depois")};
+    int pedidos = 0;
+    const auto responde = dados->OnGetFieldValue;
+    dados->OnGetFieldValue = [&](const QString &campo) -> ValorCampo {
+        if (campo == u"$Texto" && dados->RecordIndex() == 1) {
+            ++pedidos;
+            // The shading this record's handler sets prints on all its pages.
+            r->Layout().Procura(QStringLiteral("fundo"))->corPincel = Cor::Prata();
+        } else if (campo == u"$Texto") {
+            r->Layout().Procura(QStringLiteral("fundo"))->corPincel = Cor::Branca();
+        }
+        return responde(campo);
+    };
+    dados->SetRecordCount(3);
+    const MedidorFixo m;
+    const RelatorioPaginado paginado(*r, m);
+    QVERIFY(paginado.NumeroPaginas() > 20);
+    pedidos = 0;
+    std::vector<PaginaMontada> emSequencia;
+    for (int i = 0; i < paginado.NumeroPaginas(); ++i)
+        emSequencia.push_back(paginado.Pagina(i));
+    QCOMPARE(pedidos, 1);
+
+    const auto descreve = [](const PaginaMontada &p) {
+        QStringList itens;
+        for (const ItemPagina &item : p.itens)
+            itens.append(QStringLiteral("%1 %2 %3,%4 %5x%6 %7 %8")
+                             .arg(item.nome)
+                             .arg(item.registro)
+                             .arg(item.area.x())
+                             .arg(item.area.y())
+                             .arg(item.area.width())
+                             .arg(item.area.height())
+                             .arg(item.linhas.join(u'|'))
+                             .arg(item.corPincel == Cor::Prata() ? QStringLiteral("prata") : QStringLiteral("-")));
+        return itens;
+    };
+    for (int i : {5, 2, 12, paginado.NumeroPaginas() - 1}) {
+        const RelatorioPaginado sozinho(*r, m);
+        QCOMPARE(descreve(sozinho.Pagina(i)), descreve(emSequencia[size_t(i)]));
+    }
+    QCOMPARE(emSequencia[7].Item(QStringLiteral("fundo"), 1)->corPincel, Cor::Prata());
 }
 
 namespace {
