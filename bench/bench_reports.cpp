@@ -224,8 +224,9 @@ BENCHMARK(BM_ImpressaoEmArquivoComAndamento)
     ->UseRealTime();
 
 // 240 labels 1 mm wide, each wrapping 800 words of four letters one letter a line,
-// in the detail band of a 20-row book: the first pass, the longest wait
-// between two progress calls, and one page laid out from the middle.
+// in the detail band of a 20-row book: the first pass, one page laid out
+// from the middle on its own, every page written to a PDF, and the longest
+// wait between two progress calls in all of it.
 void BM_RotulosEstreitos(benchmark::State &estado)
 {
     Livro livro(20);
@@ -256,6 +257,11 @@ void BM_RotulosEstreitos(benchmark::State &estado)
         relogio.restart();
         benchmark::DoNotOptimize(paginado.Pagina(paginado.NumeroPaginas() / 2).itens.size());
         estado.counters["uma_pagina_ms"] = double(relogio.elapsed());
+        // Every page drawn into a PDF, in turn.
+        relogio.restart();
+        GravaPaginasPdf(paginado, QStringLiteral("Relatório"), layoutDoRelatorio(janela.r1),
+                        livro.pasta.filePath(QStringLiteral("estreitos.pdf")), 1, paginado.NumeroPaginas());
+        estado.counters["pdf_ms"] = double(relogio.elapsed());
         estado.counters["maior_intervalo_ms"] = double(andamento.maiorIntervalo);
     }
     estado.counters["pico_mb"] = picoMb();

@@ -53,6 +53,7 @@ private slots:
     void impressaoCanceladaNaoImprime();
     void impressaoEmArquivoInteiraOuNada_data();
     void impressaoEmArquivoInteiraOuNada();
+    void visualizacaoImprimeEmArquivoComoAImpressao();
     void caixaDeAndamentoCancela_data();
     void caixaDeAndamentoCancela();
     void dispositivoDesconhecido();
@@ -394,6 +395,49 @@ void TestReportOutput::impressaoEmArquivoInteiraOuNada()
     char byte = 0;
     QVERIFY(::read(leitura, &byte, 1) <= 0);
 #endif
+}
+
+// The preview's own print button, printing into a file, goes the same way
+// as the print dialog's: never into the open book.
+void TestReportOutput::visualizacaoImprimeEmArquivoComoAImpressao()
+{
+    TCaderneta &c = livro->c;
+    PreencheReVante(c, true);
+    const QString arquivoLivro = pasta->filePath(QStringLiteral("livro.niv"));
+    {
+        QFile f(arquivoLivro);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("BF\r\nlivro\r\n");
+    }
+    c.NomeArquivo = arquivoLivro;
+    const QString atalho = pasta->filePath(QStringLiteral("atalho.pdf"));
+    QVERIFY(QFile::link(arquivoLivro, atalho));
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    const auto imprimeEm = [&](const QString &caminho) {
+        DefineExibicaoModal([&](QDialog &dialogo) {
+            auto *previa = qobject_cast<QPrintPreviewDialog *>(&dialogo);
+            if (!previa)
+                return int(QDialog::Rejected);
+            previa->printer()->setOutputFormat(QPrinter::PdfFormat);
+            previa->printer()->setOutputFileName(caminho);
+            dialogo.findChild<QPrintPreviewWidget *>()->print();
+            return int(QDialog::Rejected);
+        });
+        janela.r1.DeviceType = QStringLiteral("Screen");
+        ImprimeRelatorio(janela.r1);
+    };
+    try {
+        imprimeEm(atalho);
+        QFAIL("the preview printed into the book");
+    } catch (const Erro &e) {
+        QVERIFY2(e.mensagem().contains(QStringLiteral("é o da caderneta aberta")), qPrintable(e.mensagem()));
+    }
+    QCOMPARE(LeBytesArquivo(arquivoLivro), QByteArray("BF\r\nlivro\r\n"));
+    // Into another file, the whole report.
+    const QString relatorio = pasta->filePath(QStringLiteral("relatorio.pdf"));
+    imprimeEm(relatorio);
+    QVERIFY(textoDoPdf(relatorio).join(QString()).contains(QStringLiteral("RELATÓRIO DE NIVELAMENTO")));
 }
 
 void TestReportOutput::caixaDeAndamentoCancela_data()
