@@ -244,29 +244,195 @@ void EscreveDispositivo(QFileDevice &destino, const QByteArray &bytes, const QSt
 #endif
 }
 
-void GravaBytesArquivo(const QString &caminho, const QByteArray &bytes)
+namespace {
+
+[[noreturn]] void recusaGravacao(const QString &caminho)
 {
-    QSaveFile arquivo(caminho);
-    // A shared folder may let the user change a file but not make one
-    // beside it: the file is then written in place.
-    arquivo.setDirectWriteFallback(true);
+    throw ErroEntradaSaida(FormataMensagem(Traduz(QStringLiteral("O arquivo %s não é um arquivo comum e não foi gravado.")),
+                                           u'"' + absoluto(caminho) + u'"'));
+}
+
+[[noreturn]] void naoCria(const QString &caminho, const QString &causa)
+{
+    throw ErroEntradaSaida(QStringLiteral("Cannot create file \"%1\". %2").arg(absoluto(caminho), causa));
+}
+
+#ifdef Q_OS_UNIX
+// Whether the folder forbids making a new file in it, as a shared folder
+// may while its files can be changed.
+bool pastaSemArquivosNovos(const QString &pasta)
+{
+    QByteArray modelo = QFile::encodeName(pasta + QStringLiteral("/.nivXXXXXX"));
+    const int fd = ::mkostemp(modelo.data(), O_CLOEXEC);
+    if (fd < 0)
+        return errno == EACCES || errno == EPERM;
+    ::close(fd);
+    ::unlink(modelo.constData());
+    return false;
+}
+
+// The existing file opened to be written over in place. Opened without
+// waiting, so that a pipe put there in the meantime cannot hold the window,
+// and written only when what was opened is a regular file.
+std::unique_ptr<QFile> abreNoLugar(const QString &caminho, QIODevice::OpenMode modo)
+{
+    const QByteArray nome = QFile::encodeName(caminho);
+    const int fd = ::open(nome.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        naoCria(caminho, causaSistema(errno));
+    struct stat estado{};
+    if (::fstat(fd, &estado) != 0 || !S_ISREG(estado.st_mode)) {
+        ::close(fd);
+        recusaGravacao(caminho);
+    }
+    const int modos = ::fcntl(fd, F_GETFL);
+    if (modos != -1)
+        ::fcntl(fd, F_SETFL, modos & ~O_NONBLOCK);
+    if (::ftruncate(fd, 0) != 0) {
+        const int erro = errno;
+        ::close(fd);
+        naoCria(caminho, causaSistema(erro));
+    }
+    auto arquivo = std::make_unique<QFile>(caminho);
+    if (!arquivo->open(fd, modo, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        naoCria(caminho, arquivo->errorString());
+    }
+    return arquivo;
+}
+#endif
+
+} // namespace
+
+GravacaoArquivo::GravacaoArquivo(const QString &caminho, NoLugar noLugar)
+    : m_caminho(caminho)
+{
+    // A pipe or a device in the target's place would be opened and waited
+    // on, or replaced by a regular file: neither is wanted.
+#ifdef Q_OS_UNIX
+    struct stat estado{};
+    const bool existe = ::stat(QFile::encodeName(caminho).constData(), &estado) == 0;
+    if (existe && !S_ISREG(estado.st_mode))
+        recusaGravacao(caminho);
+#else
+    const QFileInfo info(caminho);
+    if (info.exists() && !info.isFile())
+        recusaGravacao(caminho);
+#endif
     // Unbuffered, every write reaches the system at once and its failure is
     // seen with its cause, instead of being lost at the end.
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw ErroEntradaSaida(QStringLiteral("Cannot create file \"%1\". %2")
-                                   .arg(absoluto(caminho), arquivo.errorString()));
-    try {
-        EscreveDispositivo(arquivo, bytes, caminho);
-    } catch (...) {
-        // Drops the temporary file; a file written in place is closed as it
-        // stands, never removed.
-        arquivo.cancelWriting();
-        arquivo.commit();
-        throw;
+    const QIODevice::OpenMode modo = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    m_novo = std::make_unique<QSaveFile>(caminho);
+#ifndef Q_OS_UNIX
+    m_novo->setDirectWriteFallback(noLugar == NoLugar::Permitido);
+#endif
+    if (m_novo->open(modo)) {
+        m_destino = m_novo.get();
+        return;
     }
-    if (!arquivo.commit())
-        throw ErroEntradaSaida(QStringLiteral("Cannot write file \"%1\". %2")
-                                   .arg(absoluto(caminho), arquivo.errorString()));
+    const QString causa = m_novo->errorString();
+#ifdef Q_OS_UNIX
+    // A shared folder may let the user change a file but not make one
+    // beside it: the file is then written in place. Qt's own way of doing
+    // so would open whatever stands there and wait on a pipe.
+    if (noLugar == NoLugar::Permitido && existe
+        && pastaSemArquivosNovos(QFileInfo(QFileInfo(caminho).canonicalFilePath()).path())) {
+        m_novo.reset();
+        m_noLugar = abreNoLugar(caminho, modo);
+        m_destino = m_noLugar.get();
+        return;
+    }
+#endif
+    naoCria(caminho, causa);
+}
+
+class GravacaoArquivo::SaidaJuntada : public QIODevice
+{
+public:
+    explicit SaidaJuntada(QFileDevice &arquivo) : m_arquivo(arquivo) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    bool Falhou() const { return !m_erro.isEmpty(); }
+    const QString &Erro() const { return m_erro; }
+    // Writes what is gathered; false once a write has failed.
+    bool Descarrega()
+    {
+        qsizetype escritos = 0;
+        while (!Falhou() && escritos < m_juntos.size()) {
+            const qint64 n = m_arquivo.write(m_juntos.constData() + escritos, m_juntos.size() - escritos);
+            if (n <= 0)
+                m_erro = m_arquivo.errorString();
+            else
+                escritos += n;
+        }
+        m_juntos.clear();
+        return !Falhou();
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *dados, qint64 tamanho) override
+    {
+        if (Falhou())
+            return -1;
+        m_juntos.append(dados, tamanho);
+        if (m_juntos.size() >= Peca && !Descarrega())
+            return -1;
+        return tamanho;
+    }
+
+private:
+    static constexpr qsizetype Peca = 256 * 1024;
+    QFileDevice &m_arquivo;
+    QByteArray m_juntos;
+    QString m_erro;
+};
+
+// Unconcluded, the new file is dropped; a file written in place is closed
+// as it stands, never removed.
+GravacaoArquivo::~GravacaoArquivo() = default;
+
+QIODevice &GravacaoArquivo::Saida()
+{
+    if (!m_saida)
+        m_saida = std::make_unique<SaidaJuntada>(*m_destino);
+    return *m_saida;
+}
+
+bool GravacaoArquivo::Falhou() const
+{
+    return m_saida && m_saida->Falhou();
+}
+
+void GravacaoArquivo::Conclui()
+{
+    const auto falha = [&](const QString &causa) {
+        throw ErroEntradaSaida(QStringLiteral("Cannot write file \"%1\". %2").arg(absoluto(m_caminho), causa));
+    };
+    if (m_saida && !m_saida->Descarrega())
+        falha(m_saida->Erro());
+    QFileDevice &destino = *m_destino;
+    if (destino.error() != QFileDevice::NoError || !destino.flush())
+        falha(destino.errorString());
+#ifdef Q_OS_UNIX
+    const int fd = destino.handle();
+    if (fd >= 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
+        falha(causaSistema(errno));
+#endif
+    if (m_novo) {
+        if (!m_novo->commit())
+            falha(m_novo->errorString());
+    } else {
+        m_noLugar->close();
+        if (m_noLugar->error() != QFileDevice::NoError)
+            falha(m_noLugar->errorString());
+    }
+}
+
+void GravaBytesArquivo(const QString &caminho, const QByteArray &bytes)
+{
+    GravacaoArquivo gravacao(caminho);
+    EscreveDispositivo(gravacao.Arquivo(), bytes, caminho);
+    gravacao.Conclui();
 }
 
 } // namespace niv

@@ -3,9 +3,13 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QIODevice>
+
+#include <memory>
 
 class QFile;
 class QFileDevice;
+class QSaveFile;
 
 // Text files as the program reads and writes them: single-byte Windows-1252,
 // lines ended by CR LF. Widths count characters, one byte each.
@@ -54,11 +58,55 @@ QString AvisoLinhaLonga(const QString &caminho, int linha);
 // and shift every line after it.
 QString SemControles(const QString &texto);
 
+// A file written whole or not at all, for a writer that gives its bytes as
+// it goes (a PDF): they go to a new file beside the target, which takes the
+// target's place only in Conclui; a write left unconcluded (a failure, a
+// cancel) drops the new file and leaves the former one as it was. Only a
+// regular file, or a name that does not exist yet, is written: a pipe, a
+// device or a folder is refused before anything is opened on it, so that
+// none can block the window.
+class GravacaoArquivo
+{
+public:
+    // Where the user may change the file but not make one beside it:
+    // whether it is then written in place, where a failure may leave it cut.
+    enum class NoLugar { Permitido, Recusado };
+    // Throws ErroEntradaSaida naming the file when it cannot be written.
+    explicit GravacaoArquivo(const QString &caminho, NoLugar noLugar = NoLugar::Permitido);
+    ~GravacaoArquivo();
+    GravacaoArquivo(const GravacaoArquivo &) = delete;
+    GravacaoArquivo &operator=(const GravacaoArquivo &) = delete;
+
+    // For a writer that writes as it goes and does not look at what each
+    // write returned: the bytes are gathered and written in large pieces,
+    // and the first write that fails, even in part, fails every one after
+    // it and is what Conclui reports.
+    QIODevice &Saida();
+    // Whether a write through Saida has failed already: there is no use
+    // going on.
+    bool Falhou() const;
+    // The file itself, unbuffered, for a writer that checks every write.
+    QFileDevice &Arquivo() { return *m_destino; }
+    // Puts every byte on the disk and the file in its place; throws
+    // ErroEntradaSaida with the system's cause of the first failure,
+    // leaving the former file as it was.
+    void Conclui();
+
+private:
+    class SaidaJuntada;
+    QString m_caminho;
+    std::unique_ptr<QSaveFile> m_novo;
+    std::unique_ptr<QFile> m_noLugar;
+    QFileDevice *m_destino = nullptr;
+    std::unique_ptr<SaidaJuntada> m_saida;
+};
+
 // Writes the lines, each ended by CR LF, replacing the file only once the
 // whole text is on disk; throws ErroEntradaSaida on failure and leaves the
 // former file as it was. Where a file may be written but no new file made
 // beside it, it is written in place: then a failure may leave it cut, and
-// is still reported.
+// is still reported. Anything but a regular file is refused, as
+// GravacaoArquivo says.
 void GravaArquivoTexto(const QString &caminho, const QStringList &linhas);
 // The same for text already encoded, line ends included.
 void GravaBytesArquivo(const QString &caminho, const QByteArray &bytes);

@@ -2,16 +2,26 @@
 // 10,000 rows should take under 2 s, 100,000 under 20 s with the process's
 // peak memory under 400 MB (the "pico_mb" counter, from getrusage). The
 // first pass alone and the cross-sections report are measured apart.
+//
+// Long work and its progress box: a million rows printed into a PDF, with
+// the longest wait between two moments where the box could repaint or be
+// cancelled ("maior_intervalo_ms"), when the box would first show
+// ("caixa_ms"), and how long the work takes to stop once cancelled
+// ("cancela_ms"); the same waits for a template of 240 narrow wrapped labels
+// that makes a 20-row book thousands of pages long.
 #include "fieldbook/field_book.h"
 #include "reports/levelling_report.h"
 #include "reports/output/pdf_output.h"
+#include "reports/output/report_pages.h"
 #include "reports/output/qt_text_measurer.h"
 #include "reports/paginated_report.h"
 #include "reports/sections_report.h"
 #include "support/scripted_platform.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPageLayout>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -140,6 +150,123 @@ void BM_RelatorioSecoesPdf(benchmark::State &estado)
     estado.counters["pico_mb"] = picoMb();
 }
 BENCHMARK(BM_RelatorioSecoesPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Times the work between two progress calls, as the box would see them,
+// and stops it when `pararEm` (ms from the start) has passed.
+struct AndamentoMedido : AndamentoRelatorio
+{
+    QElapsedTimer relogio;
+    qint64 ultimo = 0;
+    qint64 maiorIntervalo = 0;
+    qint64 primeiraAposEspera = -1;
+    qint64 pararEm = -1;
+    qint64 parou = -1;
+    int paginas = 0;
+    AndamentoMedido() { relogio.start(); }
+    bool Continua(Etapa, int, int, int p) override
+    {
+        const qint64 agora = relogio.elapsed();
+        maiorIntervalo = std::max(maiorIntervalo, agora - ultimo);
+        ultimo = agora;
+        paginas = p;
+        if (primeiraAposEspera < 0 && agora >= 500)
+            primeiraAposEspera = agora;
+        if (pararEm >= 0 && agora >= pararEm) {
+            parou = agora;
+            return false;
+        }
+        return true;
+    }
+};
+
+QPageLayout layoutDoRelatorio(const Relatorio &r)
+{
+    const ConfiguracaoPagina &p = r.Layout().pagina;
+    return QPageLayout(QPageSize(QSizeF(p.largura, p.altura), QPageSize::Millimeter, p.papel, QPageSize::FuzzyMatch),
+                       QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
+}
+
+// The whole print into a file, as the print dialog's "print to file" does
+// it: the first pass, then every page through the whole-or-nothing writer.
+// With a second argument, cancelled that many ms after the start.
+void BM_ImpressaoEmArquivoComAndamento(benchmark::State &estado)
+{
+    Livro livro(int(estado.range(0)));
+    Tform5 janela(livro.c);
+    janela.Cabecalho.SetRecordCount(1);
+    janela.Detalhes.SetRecordCount(livro.c.sg1.RowCount());
+    const QString caminho = livro.pasta.filePath(QStringLiteral("nivelamento.pdf"));
+    const MedidorQt medidor;
+    for (auto _ : estado) {
+        AndamentoMedido andamento;
+        andamento.pararEm = estado.range(1);
+        QElapsedTimer fim;
+        try {
+            const RelatorioPaginado paginado(janela.r1, medidor, &andamento);
+            GravaPaginasPdf(paginado, QStringLiteral("Relatório"), layoutDoRelatorio(janela.r1), caminho, 1,
+                            paginado.NumeroPaginas());
+        } catch (const RelatorioCancelado &) {
+            estado.counters["cancela_ms"] = double(andamento.relogio.elapsed() - andamento.parou);
+            estado.counters["pdf_existe"] = QFileInfo::exists(caminho);
+        }
+        estado.counters["maior_intervalo_ms"] = double(andamento.maiorIntervalo);
+        estado.counters["caixa_ms"] = double(andamento.primeiraAposEspera);
+        estado.counters["paginas"] = andamento.paginas;
+    }
+    estado.counters["pico_mb"] = picoMb();
+}
+BENCHMARK(BM_ImpressaoEmArquivoComAndamento)
+    ->Args({1000000, -1})
+    ->Args({1000000, 20000})
+    ->Args({1000000, 3000})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// 240 labels 1 mm wide, each wrapping 800 words of four letters one letter a line,
+// in the detail band of a 20-row book: the first pass, one page laid out
+// from the middle on its own, every page written to a PDF, and the longest
+// wait between two progress calls in all of it.
+void BM_RotulosEstreitos(benchmark::State &estado)
+{
+    Livro livro(20);
+    Tform5 janela(livro.c);
+    janela.Cabecalho.SetRecordCount(1);
+    janela.Detalhes.SetRecordCount(livro.c.sg1.RowCount());
+    for (int i = 0; i < 240; ++i) {
+        Elemento e;
+        e.tipo = TipoElemento::Rotulo;
+        e.nome = QStringLiteral("estreito%1").arg(i);
+        e.esquerda = 10 + (i % 180) * 1.0;
+        e.topo = 0.5;
+        e.largura = 1;
+        e.altura = 3;
+        e.fonte.tamanho = 8;
+        e.quebraLinhas = true;
+        e.texto = QStringLiteral("nota ").repeated(800);
+        janela.r1.Layout().Adiciona(TipoBanda::Detalhe, e);
+    }
+    const MedidorQt medidor;
+    for (auto _ : estado) {
+        AndamentoMedido andamento;
+        QElapsedTimer relogio;
+        relogio.start();
+        const RelatorioPaginado paginado(janela.r1, medidor, &andamento);
+        estado.counters["paginacao_ms"] = double(relogio.elapsed());
+        estado.counters["paginas"] = paginado.NumeroPaginas();
+        relogio.restart();
+        benchmark::DoNotOptimize(paginado.Pagina(paginado.NumeroPaginas() / 2).itens.size());
+        estado.counters["uma_pagina_ms"] = double(relogio.elapsed());
+        // Every page drawn into a PDF, in turn.
+        relogio.restart();
+        GravaPaginasPdf(paginado, QStringLiteral("Relatório"), layoutDoRelatorio(janela.r1),
+                        livro.pasta.filePath(QStringLiteral("estreitos.pdf")), 1, paginado.NumeroPaginas());
+        estado.counters["pdf_ms"] = double(relogio.elapsed());
+        estado.counters["maior_intervalo_ms"] = double(andamento.maiorIntervalo);
+    }
+    estado.counters["pico_mb"] = picoMb();
+}
+BENCHMARK(BM_RotulosEstreitos)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -56,8 +56,9 @@ struct RelatorioPaginado::Avaliacao
     std::vector<Texto> textos; // one per element, empty for lines and rectangles
 };
 
-RelatorioPaginado::RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &medidor)
-    : m_relatorio(relatorio), m_medidor(medidor),
+RelatorioPaginado::RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &medidor,
+                                     AndamentoRelatorio *andamento)
+    : m_relatorio(relatorio), m_medidor(medidor), m_andamento(andamento),
       m_data(relatorio.DataImpressao.isValid() ? relatorio.DataImpressao : QDate::currentDate())
 {
     const LayoutRelatorio &layout = relatorio.Layout();
@@ -75,6 +76,7 @@ RelatorioPaginado::RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &m
     m_inicios.push_back({0, 0, layout.Estado()});
     double y = 0;
     for (int registro = 0; registro < m_registros; ++registro) {
+        avanca(AndamentoRelatorio::Etapa::Paginacao, registro, m_registros);
         defineRegistro(registro);
         const Avaliacao avaliacao = avalia(TipoBanda::Detalhe, NumeroPaginas());
         double de = 0;
@@ -88,13 +90,30 @@ RelatorioPaginado::RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &m
                 // The band does not fit what is left: it starts the next page whole.
                 m_inicios.push_back({registro, de, layout.Estado()});
                 y = 0;
+                pulso();
                 continue;
             }
             // Taller than a whole page: as much as fits here, the rest goes on.
             de = pontoDeCorte(avaliacao, de, de + corpo);
             m_inicios.push_back({registro, de, layout.Estado()});
+            pulso();
         }
     }
+    avanca(AndamentoRelatorio::Etapa::Paginacao, m_registros, m_registros);
+}
+
+void RelatorioPaginado::avanca(AndamentoRelatorio::Etapa etapa, int feitos, int total) const
+{
+    m_etapa = etapa;
+    m_feitos = feitos;
+    m_total = total;
+    pulso();
+}
+
+void RelatorioPaginado::pulso() const
+{
+    if (m_andamento && !m_andamento->Continua(m_etapa, m_feitos, m_total, NumeroPaginas()))
+        throw RelatorioCancelado();
 }
 
 void RelatorioPaginado::defineRegistro(int registro) const
@@ -137,6 +156,10 @@ RelatorioPaginado::Avaliacao RelatorioPaginado::avalia(TipoBanda tipo, int pagin
     for (size_t i = 0; i < elementos.size(); ++i) {
         const Elemento &e = elementos[i];
         Avaliacao::Texto &t = a.textos[i];
+        // A band may hold many long texts to wrap: the work can be stopped
+        // between two of them.
+        if (e.quebraLinhas)
+            pulso();
         switch (e.tipo) {
         case TipoElemento::Rotulo:
             t.texto = e.texto;
@@ -305,6 +328,7 @@ PaginaMontada RelatorioPaginado::Pagina(int indice) const
     PaginaMontada pagina;
     if (indice < 0 || indice >= NumeroPaginas())
         return pagina;
+    avanca(AndamentoRelatorio::Etapa::Desenho, indice, NumeroPaginas());
     pagina.numero = indice + 1;
     pagina.largura = config.LarguraImpressa();
     pagina.altura = config.AlturaImpressa();
@@ -320,20 +344,36 @@ PaginaMontada RelatorioPaginado::Pagina(int indice) const
     const Avaliacao cabecalho = avalia(TipoBanda::Cabecalho, pagina.numero);
     montaItens(cabecalho, -1, 0, cabecalho.altura, config.margemTopo, pagina);
 
+    // A page number in the detail band makes each page's piece of a band
+    // its own.
+    const std::vector<Elemento> &detalhes = layout.BandaDo(TipoBanda::Detalhe).Elementos();
+    const bool numeroNosDetalhes = std::any_of(detalhes.cbegin(), detalhes.cend(), [](const Elemento &e) {
+        return e.tipo == TipoElemento::NumeroPagina;
+    });
     double y = config.margemTopo + cabecalho.altura;
     int ultimo = -1;
     for (int registro = inicio.registro; registro < m_registros; ++registro) {
         if (registro == fim.registro && fim.deslocamento <= Folga)
             break;
         const double de = registro == inicio.registro ? inicio.deslocamento : 0;
-        defineRegistro(registro);
-        const Avaliacao detalhe = avalia(TipoBanda::Detalhe, pagina.numero);
-        const double ate = registro == fim.registro ? fim.deslocamento : detalhe.altura;
-        montaItens(detalhe, registro, de, ate, y - de, pagina);
+        std::shared_ptr<const Avaliacao> detalhe;
+        if (de > Folga && m_continuacao.pagina == indice && m_continuacao.registro == registro) {
+            // The handlers of this record ran for the page before; what they
+            // left is the state this page starts from.
+            detalhe = m_continuacao.avaliacao;
+        } else {
+            defineRegistro(registro);
+            detalhe = std::make_shared<const Avaliacao>(avalia(TipoBanda::Detalhe, pagina.numero));
+        }
+        const double ate = registro == fim.registro ? fim.deslocamento : detalhe->altura;
+        montaItens(*detalhe, registro, de, ate, y - de, pagina);
         y += ate - de;
         ultimo = registro;
-        if (registro == fim.registro)
+        if (registro == fim.registro) {
+            if (fim.deslocamento > Folga && !numeroNosDetalhes)
+                m_continuacao = {indice + 1, registro, detalhe};
             break;
+        }
     }
 
     if (ultimo >= 0)

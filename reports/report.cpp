@@ -1,6 +1,8 @@
 #include "reports/report.h"
 
+#include "base/dictionary.h"
 #include "base/errors.h"
+#include "base/text_helpers.h"
 #include "fieldbook/platform.h"
 #include "reports/print_request.h"
 #include "reports/template_file.h"
@@ -47,6 +49,13 @@ void Relatorio::PreviewFormCreate(JanelaVisualizacao &janela)
     const auto manipulador = m_manipuladores.constFind(m_layout.aoCriarVisualizacao);
     if (manipulador != m_manipuladores.cend() && *manipulador)
         (*manipulador)(janela);
+}
+
+void Relatorio::ConfirmaArquivoSaida(const QString &caminho) const
+{
+    if (ArquivoProtegido && ArquivoProtegido(caminho))
+        throw Erro(FormataMensagem(
+            Traduz(QStringLiteral("O arquivo %s é o da caderneta aberta: escolha outro nome para o PDF.")), caminho));
 }
 
 void Relatorio::Print()

@@ -83,6 +83,13 @@ public:
     // for it, when that name is registered.
     void PreviewFormCreate(JanelaVisualizacao &janela);
 
+    // Whether a file is one the report must never be written into: the
+    // report window gives the open book's own file, however it is spelled.
+    std::function<bool(const QString &caminho)> ArquivoProtegido;
+    // Raises Erro, with a message for the user, when the report would be
+    // written into a protected file.
+    void ConfirmaArquivoSaida(const QString &caminho) const;
+
     // The platform the report reaches its device through: the report window
     // gives it the one of the field book it reports on.
     void DefinePlataforma(Plataforma &plataforma) { m_plataforma = &plataforma; }

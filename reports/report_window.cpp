@@ -1,5 +1,6 @@
 #include "reports/report_window.h"
 
+#include "exchange/export_file.h"
 #include "fieldbook/field_book.h"
 #include "reports/template_file.h"
 
@@ -45,6 +46,8 @@ JanelaRelatorio::JanelaRelatorio(TCaderneta &caderneta, const QString &layoutEmb
       m_caderneta(caderneta)
 {
     r1.DefinePlataforma(caderneta.plataforma());
+    // A report printed into a file never replaces the book, as no export does.
+    r1.ArquivoProtegido = [&caderneta](const QString &caminho) { return EhArquivoDoLivro(caderneta, caminho); };
     Cabecalho.OnGetFieldValue = [this](const QString &campo) { return CabecalhoGetFieldValue(campo); };
     r1.AdicionaPipeline(Cabecalho);
     r1.AdicionaPipeline(Detalhes);

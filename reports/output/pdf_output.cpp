@@ -1,37 +1,50 @@
 #include "reports/output/pdf_output.h"
 
 #include "base/errors.h"
+#include "base/text_file.h"
 #include "reports/output/qt_text_measurer.h"
 #include "reports/output/report_pages.h"
 #include "reports/paginated_report.h"
 #include "reports/report.h"
 
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace niv {
+
+void GravaPaginasPdf(const RelatorioPaginado &paginado, const QString &titulo, const QPageLayout &layout,
+                     const QString &caminho, int de, int ate)
+{
+    // A PDF stopped half-way is worth nothing: where no new file can be
+    // made beside the old one, the old one is not cut either.
+    GravacaoArquivo arquivo(caminho, GravacaoArquivo::NoLugar::Recusado);
+    bool desenhou = false;
+    {
+        QPdfWriter pdf(&arquivo.Saida());
+        pdf.setTitle(titulo);
+        pdf.setCreator(QStringLiteral("QUELVAR"));
+        pdf.setResolution(1200);
+        pdf.setPageLayout(layout);
+        // A disk that is full stops the work at the page where it was met.
+        desenhou = DesenhaPaginas(paginado, pdf, de, ate, [&arquivo] { return !arquivo.Falhou(); });
+    }
+    // A failed write is reported with its cause; a PDF that could not be
+    // drawn replaces nothing.
+    if (!desenhou && !arquivo.Falhou())
+        throw ErroEntradaSaida(QStringLiteral("Cannot write file \"%1\"").arg(QFileInfo(caminho).absoluteFilePath()));
+    arquivo.Conclui();
+}
 
 void GravaPdf(Relatorio &relatorio, const QString &caminho)
 {
     const MedidorQt medidor;
     const RelatorioPaginado paginado(relatorio, medidor);
     const ConfiguracaoPagina &p = relatorio.Layout().pagina;
-    const QString nome = QFileInfo(caminho).absoluteFilePath();
-
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        throw ErroEntradaSaida(QStringLiteral("Cannot create file \"%1\". %2").arg(nome, arquivo.errorString()));
-    QPdfWriter pdf(&arquivo);
-    pdf.setTitle(p.nomeDocumento);
-    pdf.setCreator(QStringLiteral("QUELVAR"));
-    pdf.setResolution(1200);
-    pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(p.largura, p.altura), QPageSize::Millimeter, p.papel,
-                                            QPageSize::FuzzyMatch),
-                                  p.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
-                                  QPageLayout::Millimeter));
-    if (!DesenhaPaginas(paginado, pdf, 1, paginado.NumeroPaginas()) || !arquivo.commit())
-        throw ErroEntradaSaida(QStringLiteral("Cannot write file \"%1\". %2").arg(nome, arquivo.errorString()));
+    const QPageLayout layout(QPageSize(QSizeF(p.largura, p.altura), QPageSize::Millimeter, p.papel, QPageSize::FuzzyMatch),
+                             p.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                             QPageLayout::Millimeter);
+    GravaPaginasPdf(paginado, p.nomeDocumento, layout, caminho, 1, paginado.NumeroPaginas());
 }
 
 } // namespace niv

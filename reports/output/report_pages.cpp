@@ -4,12 +4,21 @@
 #include "reports/paginated_report.h"
 #include "reports/report_layout.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 
 namespace niv {
 
-bool DesenhaPaginas(const RelatorioPaginado &paginado, QPagedPaintDevice &dispositivo, int de, int ate)
+bool EhVisualizacao(const QPrinter &impressora)
+{
+    // A preview records the pages as pictures in the printer's place.
+    const QPaintEngine *motor = impressora.paintEngine();
+    return motor && motor->type() == QPaintEngine::Picture;
+}
+
+bool DesenhaPaginas(const RelatorioPaginado &paginado, QPagedPaintDevice &dispositivo, int de, int ate,
+                    const std::function<bool()> &segue)
 {
     QPainter painter;
     if (!painter.begin(&dispositivo))
@@ -18,10 +27,23 @@ bool DesenhaPaginas(const RelatorioPaginado &paginado, QPagedPaintDevice &dispos
     PintorPagina pintor(painter);
     de = std::max(de, 1);
     ate = std::min(ate, paginado.NumeroPaginas());
-    for (int numero = de; numero <= ate; ++numero) {
-        if (numero > de)
-            dispositivo.newPage();
-        pintor.Desenha(paginado.Pagina(numero - 1));
+    try {
+        for (int numero = de; numero <= ate; ++numero) {
+            if (numero > de)
+                dispositivo.newPage();
+            pintor.Desenha(paginado.Pagina(numero - 1));
+            if (segue && !segue()) {
+                painter.end();
+                return false;
+            }
+        }
+    } catch (const RelatorioCancelado &) {
+        // The pages drawn so far are dropped, not printed.
+        auto *impressora = dynamic_cast<QPrinter *>(&dispositivo);
+        if (impressora && !EhVisualizacao(*impressora))
+            impressora->abort();
+        painter.end();
+        throw;
     }
     return painter.end();
 }

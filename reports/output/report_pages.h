@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QPagedPaintDevice;
 class QPrinter;
 
@@ -10,8 +12,15 @@ class RelatorioPaginado;
 
 // Draws pages `de` to `ate` (from 1, both included) of a generated report on
 // a paged device set up for them: a PDF writer or a printer. False when the
-// device cannot be painted on.
-bool DesenhaPaginas(const RelatorioPaginado &paginado, QPagedPaintDevice &dispositivo, int de, int ate);
+// device cannot be painted on, or `segue`, asked after each page, says no
+// more. Work stopped by the report's progress throws RelatorioCancelado
+// out of here, and a printer then prints nothing of it.
+bool DesenhaPaginas(const RelatorioPaginado &paginado, QPagedPaintDevice &dispositivo, int de, int ate,
+                    const std::function<bool()> &segue = {});
+
+// Whether the printer is drawing a print preview's pages rather than
+// printing.
+bool EhVisualizacao(const QPrinter &impressora);
 
 // Sets the printer to the layout's paper, document name and printer, with
 // the whole sheet to draw on.

@@ -9,7 +9,9 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace niv;
@@ -28,6 +30,9 @@ private slots:
     void discoCheioMantemOArquivo();
     void dispositivoCheioNomeiaACausa();
     void pastaOndeNaoSeCriaArquivo();
+    void gravaSoEmArquivoComum_data();
+    void gravaSoEmArquivoComum();
+    void gravacaoInterrompidaMantemOArquivo();
     void leituraSoDeArquivoComum_data();
     void leituraSoDeArquivoComum();
     void linhasIniciais_data();
@@ -155,6 +160,120 @@ void TestTextFile::pastaOndeNaoSeCriaArquivo()
     }
 #else
     QSKIP("folder permissions are those of Unix");
+#endif
+}
+
+void TestTextFile::gravaSoEmArquivoComum_data()
+{
+    QTest::addColumn<bool>("somenteLeitura");
+    QTest::addColumn<bool>("leitor");
+    // In a folder where no file can be made beside it, the writer writes in
+    // place: a pipe there with no reader would hold the window for good, one
+    // with a reader would take the bytes. In a folder open to new files the
+    // pipe would be replaced by a regular file.
+    QTest::newRow("read-only folder, pipe with a reader") << true << true;
+    QTest::newRow("read-only folder, pipe with no reader") << true << false;
+    QTest::newRow("open folder, pipe with a reader") << false << true;
+}
+
+void TestTextFile::gravaSoEmArquivoComum()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, somenteLeitura);
+    QFETCH(bool, leitor);
+    const QString pastaAlvo = caminho(QStringLiteral("compartilhada"));
+    QVERIFY(QDir().mkdir(pastaAlvo));
+    const QString tubo = pastaAlvo + QStringLiteral("/exportado.txt");
+    QVERIFY(::mkfifo(QFile::encodeName(tubo).constData(), 0666) == 0);
+    // A link to the pipe is the pipe.
+    const QString atalho = caminho(QStringLiteral("atalho.txt"));
+    QVERIFY(QFile::link(tubo, atalho));
+    int leitura = -1;
+    if (leitor)
+        leitura = ::open(QFile::encodeName(tubo).constData(), O_RDONLY | O_NONBLOCK);
+    const auto fecha = qScopeGuard([&] {
+        if (leitura >= 0)
+            ::close(leitura);
+    });
+    if (somenteLeitura)
+        QVERIFY(::chmod(QFile::encodeName(pastaAlvo).constData(), 0555) == 0);
+    const auto devolve = qScopeGuard([&] { ::chmod(QFile::encodeName(pastaAlvo).constData(), 0755); });
+    ComoUsuarioComum usuario;
+    if (somenteLeitura && !usuario.ativo())
+        QSKIP("the administrator's power over permissions cannot be put aside here");
+
+    for (const QString &alvo : {tubo, atalho}) {
+        try {
+            GravaBytesArquivo(alvo, "BF\r\n");
+            QFAIL("the writer wrote onto a pipe");
+        } catch (const ErroEntradaSaida &e) {
+            QVERIFY2(e.mensagem().contains(QStringLiteral("não é um arquivo comum e não foi gravado")),
+                     qPrintable(e.mensagem()));
+        }
+        QFileInfo info(tubo);
+        QVERIFY(!info.isFile());
+        if (leitura >= 0) {
+            char byte = 0;
+            QVERIFY(::read(leitura, &byte, 1) <= 0);
+        }
+    }
+    QCOMPARE(QDir(pastaAlvo).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"exportado.txt"});
+#else
+    QSKIP("named pipes are those of Unix");
+#endif
+}
+
+// A writer that gives its bytes as it goes and stops half-way (a cancel, a
+// failure) leaves the former file whole and nothing beside it.
+void TestTextFile::gravacaoInterrompidaMantemOArquivo()
+{
+    const QString relatorio = caminho(QStringLiteral("relatorio.pdf"));
+    escreve(relatorio, "%PDF antigo");
+    {
+        GravacaoArquivo gravacao(relatorio, GravacaoArquivo::NoLugar::Recusado);
+        QVERIFY(gravacao.Saida().write(QByteArray(200000, 'p')) > 0);
+    }
+    QCOMPARE(conteudo(relatorio), QByteArray("%PDF antigo"));
+    QCOMPARE(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"relatorio.pdf"});
+    {
+        GravacaoArquivo gravacao(relatorio, GravacaoArquivo::NoLugar::Recusado);
+        QVERIFY(gravacao.Saida().write("%PDF novo") > 0);
+        gravacao.Conclui();
+    }
+    QCOMPARE(conteudo(relatorio), QByteArray("%PDF novo"));
+    {
+        // Too large for the disk: reported at the end with its cause.
+        GravacaoArquivo gravacao(relatorio, GravacaoArquivo::NoLugar::Recusado);
+        LimiteGravacao limite(1000);
+        if (!limite.ativo())
+            QSKIP("the file size limit cannot be set here");
+        gravacao.Saida().write(QByteArray(100000, 'q'));
+        QVERIFY(!gravacao.Falhou());
+        // Past what is gathered, the failure is met and every write after it fails.
+        QCOMPARE(gravacao.Saida().write(QByteArray(300000, 'q')), qint64(-1));
+        QVERIFY(gravacao.Falhou());
+        QCOMPARE(gravacao.Saida().write("q"), qint64(-1));
+        try {
+            gravacao.Conclui();
+            QFAIL("a write that did not fit was reported as done");
+        } catch (const ErroEntradaSaida &e) {
+            QVERIFY2(e.mensagem().contains(QStringLiteral("File too large")), qPrintable(e.mensagem()));
+        }
+    }
+    QCOMPARE(conteudo(relatorio), QByteArray("%PDF novo"));
+    QCOMPARE(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"relatorio.pdf"});
+
+#ifdef Q_OS_UNIX
+    // Where no new file can be made, a write that must be whole is refused
+    // rather than begun in place.
+    QVERIFY(::chmod(QFile::encodeName(pasta->path()).constData(), 0555) == 0);
+    const auto devolve = qScopeGuard([&] { ::chmod(QFile::encodeName(pasta->path()).constData(), 0755); });
+    ComoUsuarioComum usuario;
+    if (!usuario.ativo())
+        QSKIP("the administrator's power over permissions cannot be put aside here");
+    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, GravacaoArquivo(relatorio, GravacaoArquivo::NoLugar::Recusado));
+    QCOMPARE(conteudo(relatorio), QByteArray("%PDF novo"));
 #endif
 }
 

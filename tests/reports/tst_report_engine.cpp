@@ -31,6 +31,9 @@ private slots:
     void convencoesDoSistema_data();
     void convencoesDoSistema();
     void umaPassagemNaoContaPaginas();
+    void bandaDeMuitasPaginasMontadaUmaVez();
+    void andamentoParaDentroDeUmaPagina_data();
+    void andamentoParaDentroDeUmaPagina();
 
 private:
     MedidorFixo medidor;
@@ -357,6 +360,138 @@ void TestReportEngine::umaPassagemNaoContaPaginas()
     r->Layout().duasPassagens = false;
     dados->SetRecordCount(10);
     QCOMPARE(paginas().at(1).Item(QStringLiteral("pagina"))->texto, QStringLiteral("Página 2"));
+}
+
+// A band of many pages is laid out once as its pages are drawn in turn, not
+// once for each of its pages; each page is still what it is when laid out
+// on its own.
+void TestReportEngine::bandaDeMuitasPaginasMontadaUmaVez()
+{
+    QStringList palavras;
+    for (int i = 0; i < 400; ++i)
+        palavras.append(QStringLiteral("linha%1").arg(i, 3, 10, QLatin1Char('0')));
+    textos = {QStringLiteral("antes"), palavras.join(u' '), QStringLiteral("depois")};
+    int pedidos = 0;
+    const auto responde = dados->OnGetFieldValue;
+    dados->OnGetFieldValue = [&](const QString &campo) -> ValorCampo {
+        if (campo == u"$Texto" && dados->RecordIndex() == 1) {
+            ++pedidos;
+            // The shading this record's handler sets prints on all its pages.
+            r->Layout().Procura(QStringLiteral("fundo"))->corPincel = Cor::Prata();
+        } else if (campo == u"$Texto") {
+            r->Layout().Procura(QStringLiteral("fundo"))->corPincel = Cor::Branca();
+        }
+        return responde(campo);
+    };
+    dados->SetRecordCount(3);
+    const MedidorFixo m;
+    const RelatorioPaginado paginado(*r, m);
+    QVERIFY(paginado.NumeroPaginas() > 20);
+    pedidos = 0;
+    std::vector<PaginaMontada> emSequencia;
+    for (int i = 0; i < paginado.NumeroPaginas(); ++i)
+        emSequencia.push_back(paginado.Pagina(i));
+    QCOMPARE(pedidos, 1);
+
+    const auto descreve = [](const PaginaMontada &p) {
+        QStringList itens;
+        for (const ItemPagina &item : p.itens)
+            itens.append(QStringLiteral("%1 %2 %3,%4 %5x%6 %7 %8")
+                             .arg(item.nome)
+                             .arg(item.registro)
+                             .arg(item.area.x())
+                             .arg(item.area.y())
+                             .arg(item.area.width())
+                             .arg(item.area.height())
+                             .arg(item.linhas.join(u'|'))
+                             .arg(item.corPincel == Cor::Prata() ? QStringLiteral("prata") : QStringLiteral("-")));
+        return itens;
+    };
+    for (int i : {5, 2, 12, paginado.NumeroPaginas() - 1}) {
+        const RelatorioPaginado sozinho(*r, m);
+        QCOMPARE(descreve(sozinho.Pagina(i)), descreve(emSequencia[size_t(i)]));
+    }
+    QCOMPARE(emSequencia[7].Item(QStringLiteral("fundo"), 1)->corPincel, Cor::Prata());
+}
+
+namespace {
+
+// Records how far the work said it had got, and stops it at the first word
+// once `parar` says so.
+struct AndamentoTeste : AndamentoRelatorio
+{
+    struct Passo
+    {
+        Etapa etapa;
+        int feitos, total, paginas;
+    };
+    std::vector<Passo> passos;
+    std::function<bool(const Passo &)> parar = [](const Passo &) { return false; };
+    bool Continua(Etapa etapa, int feitos, int total, int paginas) override
+    {
+        passos.push_back({etapa, feitos, total, paginas});
+        return !parar(passos.back());
+    }
+};
+
+} // namespace
+
+void TestReportEngine::andamentoParaDentroDeUmaPagina_data()
+{
+    QTest::addColumn<int>("ultimaPagina");
+    // Stopped while the first pass goes through a band of many pages, or in
+    // its plain records after it; -1 lets it end.
+    QTest::newRow("in a band taller than many pages") << 6;
+    QTest::newRow("among plain records") << 26;
+    QTest::newRow("not stopped") << -1;
+}
+
+void TestReportEngine::andamentoParaDentroDeUmaPagina()
+{
+    QFETCH(int, ultimaPagina);
+    // Record 1 is a band of 400 lines, some 23 pages; 60 plain records follow.
+    QStringList palavras;
+    for (int i = 0; i < 400; ++i)
+        palavras.append(QStringLiteral("linha%1").arg(i, 3, 10, QLatin1Char('0')));
+    textos = {QStringLiteral("antes"), palavras.join(u' ')};
+    dados->SetRecordCount(62);
+    AndamentoTeste andamento;
+    andamento.parar = [&](const AndamentoTeste::Passo &p) { return ultimaPagina > 0 && p.paginas >= ultimaPagina; };
+    const MedidorFixo m;
+    if (ultimaPagina > 0) {
+        QVERIFY_THROWS_EXCEPTION(RelatorioCancelado, RelatorioPaginado(*r, m, &andamento));
+        // Stopped within the page where it was asked to stop.
+        QCOMPARE(andamento.passos.back().paginas, ultimaPagina);
+        QCOMPARE(andamento.passos.back().total, 62);
+        QVERIFY(andamento.passos.back().feitos < 62);
+        return;
+    }
+    const RelatorioPaginado paginado(*r, m, &andamento);
+    const int paginas = paginado.NumeroPaginas();
+    QVERIFY(paginas > 30);
+    // Told at every record and at every page, never more than a page apart.
+    int feitos = 0;
+    for (size_t i = 1; i < andamento.passos.size(); ++i) {
+        const AndamentoTeste::Passo &antes = andamento.passos[i - 1], &agora = andamento.passos[i];
+        QCOMPARE(int(agora.etapa), int(AndamentoRelatorio::Etapa::Paginacao));
+        QVERIFY(agora.paginas - antes.paginas <= 1);
+        QVERIFY(agora.feitos >= feitos);
+        feitos = agora.feitos;
+    }
+    QCOMPARE(feitos, 62);
+    QCOMPARE(andamento.passos.back().paginas, paginas);
+
+    // Laying out a page is told as the page it is, and can be stopped too.
+    andamento.passos.clear();
+    paginado.Pagina(3);
+    QVERIFY(!andamento.passos.empty());
+    for (const AndamentoTeste::Passo &p : andamento.passos) {
+        QCOMPARE(int(p.etapa), int(AndamentoRelatorio::Etapa::Desenho));
+        QCOMPARE(p.feitos, 3);
+        QCOMPARE(p.total, paginas);
+    }
+    andamento.parar = [](const AndamentoTeste::Passo &) { return true; };
+    QVERIFY_THROWS_EXCEPTION(RelatorioCancelado, paginado.Pagina(4));
 }
 
 QTEST_GUILESS_MAIN(TestReportEngine)

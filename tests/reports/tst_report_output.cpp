@@ -1,5 +1,6 @@
 #include "base/errors.h"
 #include "base/number_text.h"
+#include "base/text_file.h"
 #include "reports/levelling_report.h"
 #include "reports/output/pdf_output.h"
 #include "reports/output/qt_fonts.h"
@@ -8,6 +9,7 @@
 #include "reports/paginated_report.h"
 #include "reports/sections_report.h"
 #include "reports/support/report_books.h"
+#include "support/file_faults.h"
 
 #include <QFontInfo>
 #include <QPrintDialog>
@@ -15,12 +17,20 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <array>
 #include <string_view>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace niv;
 
@@ -117,6 +127,11 @@ private slots:
     void visualizacaoAbreEFecha();
     void impressoraRecebeAsPaginasEscolhidas();
     void impressaoCanceladaNaoImprime();
+    void impressaoEmArquivoInteiraOuNada_data();
+    void impressaoEmArquivoInteiraOuNada();
+    void visualizacaoImprimeEmArquivoComoAImpressao();
+    void caixaDeAndamentoCancela_data();
+    void caixaDeAndamentoCancela();
     void dispositivoDesconhecido();
 
 private:
@@ -498,6 +513,216 @@ void TestReportOutput::impressaoCanceladaNaoImprime()
     ImprimeRelatorio(janela.r1);
     QCOMPARE(aberturas, 1);
     QVERIFY(!QFile::exists(caminho));
+}
+
+void TestReportOutput::impressaoEmArquivoInteiraOuNada_data()
+{
+    QTest::addColumn<QString>("destino");
+    QTest::addColumn<QString>("mensagem");
+    // The book's own file, as the exports refuse it however it is spelled.
+    QTest::newRow("the book's file") << "obra/livro.niv" << "é o da caderneta aberta";
+    QTest::newRow("the book's file spelled another way") << "obra/../obra/./livro.niv" << "é o da caderneta aberta";
+    QTest::newRow("a link to the book's file") << "atalho.pdf" << "é o da caderneta aberta";
+    // Anything but a regular file, refused without waiting on it.
+    QTest::newRow("a pipe with a reader") << "tubo.pdf" << "não é um arquivo comum";
+    QTest::newRow("a folder") << "obra" << "não é um arquivo comum";
+    // A full disk, met half-way: reported with its cause.
+    QTest::newRow("a full disk") << "anterior.pdf" << "File too large";
+}
+
+void TestReportOutput::impressaoEmArquivoInteiraOuNada()
+{
+    QFETCH(QString, destino);
+    QFETCH(QString, mensagem);
+    TCaderneta &c = livro->c;
+    PreencheLongo(c, 200);
+    QVERIFY(QDir(pasta->path()).mkdir(QStringLiteral("obra")));
+    const QString arquivoLivro = pasta->filePath(QStringLiteral("obra/livro.niv"));
+    const QByteArray bytesLivro("BF\r\nlivro\r\n");
+    const QByteArray pdfAnterior("%PDF-1.4 anterior");
+    for (const auto &[nome, bytes] : {std::pair{arquivoLivro, bytesLivro},
+                                      std::pair{pasta->filePath(QStringLiteral("anterior.pdf")), pdfAnterior}}) {
+        QFile f(nome);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    c.NomeArquivo = arquivoLivro;
+    QVERIFY(QFile::link(arquivoLivro, pasta->filePath(QStringLiteral("atalho.pdf"))));
+    int leitura = -1;
+#ifdef Q_OS_UNIX
+    const QByteArray tubo = QFile::encodeName(pasta->filePath(QStringLiteral("tubo.pdf")));
+    QVERIFY(::mkfifo(tubo.constData(), 0600) == 0);
+    leitura = ::open(tubo.constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(leitura >= 0);
+#endif
+    const auto fecha = qScopeGuard([&] {
+        if (leitura >= 0)
+            ::close(leitura);
+    });
+    std::unique_ptr<LimiteGravacao> limite;
+    if (destino == u"anterior.pdf") {
+        limite = std::make_unique<LimiteGravacao>(20000);
+        if (!limite->ativo())
+            QSKIP("the file size limit cannot be set here");
+    }
+    const QStringList antes = QDir(pasta->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    const QString caminho = pasta->filePath(destino);
+    DefineExibicaoModal([&](QDialog &dialogo) {
+        auto *impressao = qobject_cast<QPrintDialog *>(&dialogo);
+        if (!impressao)
+            return int(QDialog::Rejected);
+        impressao->printer()->setOutputFileName(caminho);
+        return int(QDialog::Accepted);
+    });
+    janela.r1.DeviceType = QStringLiteral("Printer");
+    try {
+        ImprimeRelatorio(janela.r1);
+        QFAIL("the report was printed into the file");
+    } catch (const Erro &e) {
+        QVERIFY2(e.mensagem().contains(mensagem), qPrintable(e.mensagem()));
+    }
+    limite.reset();
+    // Every file as it was, nothing left beside them.
+    QCOMPARE(LeBytesArquivo(arquivoLivro), bytesLivro);
+    QCOMPARE(LeBytesArquivo(pasta->filePath(QStringLiteral("anterior.pdf"))), pdfAnterior);
+    QCOMPARE(QDir(pasta->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), antes);
+    QCOMPARE(QDir(pasta->filePath(QStringLiteral("obra"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"livro.niv"});
+#ifdef Q_OS_UNIX
+    char byte = 0;
+    QVERIFY(::read(leitura, &byte, 1) <= 0);
+#endif
+}
+
+// The preview's own print button, printing into a file, goes the same way
+// as the print dialog's: never into the open book.
+void TestReportOutput::visualizacaoImprimeEmArquivoComoAImpressao()
+{
+    TCaderneta &c = livro->c;
+    PreencheReVante(c, true);
+    const QString arquivoLivro = pasta->filePath(QStringLiteral("livro.niv"));
+    {
+        QFile f(arquivoLivro);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("BF\r\nlivro\r\n");
+    }
+    c.NomeArquivo = arquivoLivro;
+    const QString atalho = pasta->filePath(QStringLiteral("atalho.pdf"));
+    QVERIFY(QFile::link(arquivoLivro, atalho));
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    const auto imprimeEm = [&](const QString &caminho) {
+        DefineExibicaoModal([&](QDialog &dialogo) {
+            auto *previa = qobject_cast<QPrintPreviewDialog *>(&dialogo);
+            if (!previa)
+                return int(QDialog::Rejected);
+            previa->printer()->setOutputFormat(QPrinter::PdfFormat);
+            previa->printer()->setOutputFileName(caminho);
+            dialogo.findChild<QPrintPreviewWidget *>()->print();
+            return int(QDialog::Rejected);
+        });
+        janela.r1.DeviceType = QStringLiteral("Screen");
+        ImprimeRelatorio(janela.r1);
+    };
+    try {
+        imprimeEm(atalho);
+        QFAIL("the preview printed into the book");
+    } catch (const Erro &e) {
+        QVERIFY2(e.mensagem().contains(QStringLiteral("é o da caderneta aberta")), qPrintable(e.mensagem()));
+    }
+    QCOMPARE(LeBytesArquivo(arquivoLivro), QByteArray("BF\r\nlivro\r\n"));
+    // Into another file, the whole report.
+    const QString relatorio = pasta->filePath(QStringLiteral("relatorio.pdf"));
+    imprimeEm(relatorio);
+    QVERIFY(textoDoPdf(relatorio).join(QString()).contains(QStringLiteral("RELATÓRIO DE NIVELAMENTO")));
+}
+
+void TestReportOutput::caixaDeAndamentoCancela_data()
+{
+    QTest::addColumn<QString>("dispositivo");
+    QTest::addColumn<QString>("etapa");
+    QTest::newRow("print into a file, while drawing") << "Printer" << "Página";
+    QTest::newRow("preview, while drawing") << "Screen" << "Página";
+    QTest::newRow("preview, while laying out") << "Screen" << "Preparando";
+}
+
+void TestReportOutput::caixaDeAndamentoCancela()
+{
+    QFETCH(QString, dispositivo);
+    QFETCH(QString, etapa);
+    TCaderneta &c = livro->c;
+    // Long enough to take more than half a second at each step.
+    PreencheLongo(c, etapa == u"Página" ? 6000 : 40000);
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    const QString caminho = pasta->filePath(QStringLiteral("relatorio.pdf"));
+    {
+        QFile anterior(caminho);
+        QVERIFY(anterior.open(QIODevice::WriteOnly));
+        anterior.write("%PDF-1.4 anterior");
+    }
+
+    // The user watches for the box and presses its Cancelar once it shows
+    // the step to stop.
+    QString texto;
+    int maximo = 0, valor = -1;
+    bool modal = false;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *caixa = qobject_cast<QProgressDialog *>(w);
+            if (!caixa || caixa->objectName() != u"Andamento" || !caixa->isVisible())
+                continue;
+            if (!caixa->labelText().startsWith(etapa) || caixa->value() < 1 || !texto.isEmpty())
+                continue;
+            texto = caixa->labelText();
+            maximo = caixa->maximum();
+            valor = caixa->value();
+            modal = caixa->isModal();
+            QTest::mouseClick(caixa->findChild<QPushButton *>(), Qt::LeftButton);
+        }
+    });
+    vigia.start(20);
+
+    int dialogos = 0;
+    int resultadoPrevia = -1;
+    DefineExibicaoModal([&](QDialog &dialogo) {
+        ++dialogos;
+        if (auto *impressao = qobject_cast<QPrintDialog *>(&dialogo)) {
+            impressao->printer()->setOutputFileName(caminho);
+            return int(QDialog::Accepted);
+        }
+        // The preview closes by itself once its drawing is stopped.
+        QTimer::singleShot(60000, &dialogo, [] { qFatal("the preview stayed open"); });
+        resultadoPrevia = dialogo.exec();
+        return resultadoPrevia;
+    });
+    janela.r1.DeviceType = dispositivo;
+    ImprimeRelatorio(janela.r1);
+    vigia.stop();
+
+    QVERIFY2(!texto.isEmpty(), "no progress box was seen");
+    QVERIFY(modal);
+    const MedidorQt medidor;
+    const int paginas = etapa == u"Página" ? RelatorioPaginado(janela.r1, medidor).NumeroPaginas() : 0;
+    if (etapa == u"Página") {
+        // Pages done and the total.
+        QCOMPARE(texto, QStringLiteral("Página %1 de %2").arg(valor).arg(paginas));
+        QCOMPARE(maximo, paginas);
+    } else {
+        QCOMPARE(maximo, c.sg1.RowCount());
+    }
+    // Nothing printed, and no box left.
+    QCOMPARE(dialogos, etapa == u"Preparando" ? 0 : 1);
+    if (dispositivo == u"Screen" && etapa == u"Página")
+        QCOMPARE(resultadoPrevia, int(QDialog::Rejected));
+    QCOMPARE(LeBytesArquivo(caminho), QByteArray("%PDF-1.4 anterior"));
+    QCOMPARE(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"relatorio.pdf"});
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!(w->objectName() == u"Andamento" && w->isVisible()));
 }
 
 void TestReportOutput::dispositivoDesconhecido()
