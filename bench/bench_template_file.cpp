@@ -88,6 +88,11 @@ const std::vector<Caso> &casos()
         // Comments and blanks between the elements.
         c.push_back({"comentarios", ate1MiB(Declaracao + "<nivreport version=\"1\"><page/>", [](int) { return QByteArray("<!-- -->\n"); },
                                             "</nivreport>")});
+        // Elements nested as deep as the file allows, each declaring a
+        // namespace the reader looks names up in.
+        c.push_back({"aninhamento com namespaces",
+                     ate1MiB(Declaracao + "<nivreport version=\"1\"><page/><header height=\"20\">",
+                             [](int i) { return "<label xmlns:p" + QByteArray::number(i) + "=\"u\">"; }, "")});
         return c;
     }();
     return lista;
@@ -109,7 +114,7 @@ void BM_LeModelo(benchmark::State &estado)
     estado.counters["bytes"] = double(caso.bytes.size());
     estado.counters["recusado"] = recusado ? 1 : 0;
 }
-BENCHMARK(BM_LeModelo)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeModelo)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
