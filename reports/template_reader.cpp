@@ -66,7 +66,7 @@ struct TextoXml
 // Decoded as the XML reader decodes: in the encoding a byte order mark (or
 // the nulls of UTF-16 and UTF-32) shows, UTF-8 otherwise, and past an XML
 // declaration naming another encoding, in that one.
-TextoXml decodifica(const QByteArray &bytes, const QString &origem)
+TextoXml decodifica(const QByteArray &bytes)
 {
     const auto inicial = QStringConverter::encodingForData(bytes, u'<');
     TextoXml r;
@@ -95,9 +95,9 @@ TextoXml decodifica(const QByteArray &bytes, const QString &origem)
     // The declaration itself is ASCII; the reader decodes what follows it in
     // the encoding it names.
     const qsizetype marca = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    // Bytes that encoding cannot have become replacement characters, as
+    // the reader makes them.
     r.texto = declaracao + declarado.decode(bytes.mid(marca + declaracao.size()));
-    if (declarado.hasError())
-        recusa(origem, false, 0, QStringLiteral("it is not text in the encoding %1").arg(QString::fromLatin1(nome)));
     r.dosBytes = false;
     return r;
 }
@@ -560,7 +560,7 @@ LayoutRelatorio LeModelo(const QByteArray &bytes, const QString &origem)
                                         "(it is larger than %2 bytes).")
                              .arg(origem)
                              .arg(limites_modelo::Bytes));
-    const TextoXml texto = decodifica(bytes, origem);
+    const TextoXml texto = decodifica(bytes);
     confereEstrutura(texto.texto, origem);
     Leitor leitor(texto, bytes, origem);
     return leitor.le();

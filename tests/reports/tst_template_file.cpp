@@ -338,23 +338,29 @@ void TestTemplateFile::outrasCodificacoesLidas_data()
     // A template is written as UTF-8; one saved again in another encoding
     // the XML reader knows still reads.
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("texto");
     const QString modelo = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n<nivreport version=\"1\"><page/>"
                                           "<header height=\"20\"><label name=\"r\" left=\"1\" top=\"1\" width=\"10\" "
                                           "height=\"4\">Seção</label></header></nivreport>\n");
     const QString utf16 = modelo.arg(QStringLiteral("UTF-16"));
-    QTest::newRow("UTF-8 com BOM") << "\xef\xbb\xbf" + modelo.arg(QStringLiteral("UTF-8")).toUtf8();
+    const QString secao = QStringLiteral("Seção");
+    QTest::newRow("UTF-8 com BOM") << "\xef\xbb\xbf" + modelo.arg(QStringLiteral("UTF-8")).toUtf8() << secao;
     QTest::newRow("UTF-16 com BOM")
-        << "\xff\xfe" + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
-    QTest::newRow("UTF-16 sem BOM") << QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
-    QTest::newRow("ISO-8859-1") << modelo.arg(QStringLiteral("ISO-8859-1")).toLatin1();
-    QTest::newRow("windows-1252") << modelo.arg(QStringLiteral("windows-1252")).toLatin1();
+        << "\xff\xfe" + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2) << secao;
+    QTest::newRow("UTF-16 sem BOM") << QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2) << secao;
+    QTest::newRow("ISO-8859-1") << modelo.arg(QStringLiteral("ISO-8859-1")).toLatin1() << secao;
+    QTest::newRow("windows-1252") << modelo.arg(QStringLiteral("windows-1252")).toLatin1() << secao;
+    // Bytes the named encoding cannot have read as replacement characters.
+    QTest::newRow("US-ASCII com acentos") << modelo.arg(QStringLiteral("US-ASCII")).toLatin1()
+                                          << QStringLiteral("Se\ufffd\ufffdo");
 }
 
 void TestTemplateFile::outrasCodificacoesLidas()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, texto);
     const LayoutRelatorio layout = LeModelo(bytes, QStringLiteral("modelo.rtm"));
-    QCOMPARE(layout.Procura(QStringLiteral("r"))->texto, QStringLiteral("Seção"));
+    QCOMPARE(layout.Procura(QStringLiteral("r"))->texto, texto);
 }
 
 void TestTemplateFile::arquivoInexistente()
