@@ -5,11 +5,15 @@
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
 
+#include <algorithm>
+
 namespace niv {
 
 bool CaminhoGravavelNaConfiguracao(const QString &caminho)
 {
-    if (caminho.contains(u'\r') || caminho.contains(u'\n'))
+    // The file keeps a control character as a blank, a line break as a new
+    // line.
+    if (std::any_of(caminho.cbegin(), caminho.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
         return false;
     return DecodificaWindows1252(CodificaWindows1252(caminho)) == caminho;
 }

@@ -45,8 +45,8 @@ public:
     void FormDestroy();
     // "Localizar": the picked template's full path into Edit1 / Edit2; a
     // cancelled dialog changes nothing, and a path the settings file cannot
-    // hold (a character outside its code page, a line break) is refused
-    // with a message.
+    // hold (a character outside its code page, a control character such
+    // as a line break or a tab) is refused with a message.
     void BitBtn1Click();
     void BitBtn2Click();
     // "OK": rewrites the settings file, then closes. A failed write throws

@@ -20,6 +20,7 @@ public:
 namespace limites_modelo {
 constexpr qint64 Bytes = 1024 * 1024;
 constexpr int Elementos = 2000;
+constexpr int Atributos = 64; // of one element (no element has more than 17)
 constexpr int Texto = 4096;  // a label's caption
 constexpr int Nome = 64;     // names, fields, fonts, formats
 constexpr int Documento = 256;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -41,10 +42,152 @@ bool ehIdentificador(const QString &texto)
     return true;
 }
 
+[[noreturn]] void recusa(const QString &origem, bool nosso, qint64 linha, QString motivo)
+{
+    if (motivo.endsWith(u'.'))
+        motivo.chop(1);
+    if (!nosso)
+        throw ErroModelo(QStringLiteral("The file \"%1\" is not a report template of this program (%2).")
+                             .arg(origem, motivo));
+    throw ErroModelo(QStringLiteral("The report template \"%1\" cannot be read: line %2: %3.")
+                         .arg(origem)
+                         .arg(linha)
+                         .arg(motivo));
+}
+
+// The text the XML reader makes of a file, and whether it makes it from the
+// bytes by itself (otherwise it is given this text).
+struct TextoXml
+{
+    QString texto;
+    bool dosBytes = true;
+};
+
+// Decoded as the XML reader decodes: in the encoding a byte order mark (or
+// the nulls of UTF-16 and UTF-32) shows, UTF-8 otherwise, and past an XML
+// declaration naming another encoding, in that one.
+TextoXml decodifica(const QByteArray &bytes)
+{
+    const auto inicial = QStringConverter::encodingForData(bytes, u'<');
+    TextoXml r;
+    r.texto = QStringDecoder(inicial.value_or(QStringConverter::Utf8)).decode(bytes);
+    if (!r.texto.startsWith(u"<?xml"))
+        return r;
+    const qsizetype fim = r.texto.indexOf(u"?>");
+    if (fim < 0)
+        return r;
+    const QString declaracao = r.texto.left(fim + 2);
+    QXmlStreamReader leitor(declaracao);
+    if (leitor.readNext() != QXmlStreamReader::StartDocument || leitor.documentEncoding().isEmpty())
+        return r;
+    const QByteArray nome = leitor.documentEncoding().toLatin1();
+    QStringDecoder declarado(nome.constData());
+    // An encoding it does not know stops the reader at the declaration.
+    if (!declarado.isValid())
+        return r;
+    if (inicial.value_or(QStringConverter::Utf8) != QStringConverter::Utf8) {
+        // The bytes are what their byte order mark says they are.
+        r.dosBytes = false;
+        return r;
+    }
+    if (QStringConverter::encodingForName(nome.constData()) == QStringConverter::Utf8)
+        return r;
+    // The declaration itself is ASCII; the reader decodes what follows it in
+    // the encoding it names.
+    const qsizetype marca = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    // Bytes that encoding cannot have become replacement characters, as
+    // the reader makes them.
+    r.texto = declaracao + declarado.decode(bytes.mid(marca + declaracao.size()));
+    r.dosBytes = false;
+    return r;
+}
+
+// The XML reader checks each attribute of a start tag against all those
+// before it, and reads a whole document type declaration before it reports
+// one, in time growing with the square of their size: a tag with more
+// attributes than any template holds, or a declaration (which the reader
+// refuses in any case), is refused before the XML reader sees the file.
+void confereEstrutura(const QString &texto, const QString &origem)
+{
+    const qsizetype n = texto.size();
+    auto linhaEm = [&](qsizetype posicao) {
+        qint64 linha = 1;
+        for (qsizetype i = 0; i < posicao; ++i)
+            if (texto[i] == u'\n' || (texto[i] == u'\r' && (i + 1 >= n || texto[i + 1] != u'\n')))
+                ++linha;
+        return linha;
+    };
+    bool raiz = true;
+    bool nosso = false;
+    qsizetype i = 0;
+    while (i < n) {
+        i = texto.indexOf(u'<', i);
+        if (i < 0)
+            return;
+        const QStringView resto = QStringView(texto).mid(i);
+        // Where a comment, a section or an instruction is not closed the
+        // reader stops.
+        if (resto.startsWith(u"<!--")) {
+            i = texto.indexOf(u"-->", i + 4);
+            if (i < 0)
+                return;
+            i += 3;
+        } else if (resto.startsWith(u"<![CDATA[")) {
+            i = texto.indexOf(u"]]>", i + 9);
+            if (i < 0)
+                return;
+            i += 3;
+        } else if (resto.startsWith(u"<?")) {
+            i = texto.indexOf(u"?>", i + 2);
+            if (i < 0)
+                return;
+            i += 2;
+        } else if (resto.startsWith(u"<!DOCTYPE")) {
+            recusa(origem, nosso, linhaEm(i), QStringLiteral("it holds a document type declaration"));
+        } else if (resto.startsWith(u"<!") || resto.startsWith(u"</")) {
+            i += 2;
+        } else {
+            // A start tag: its attributes are the "=" outside quoted values.
+            qsizetype j = i + 1;
+            while (j < n && !QStringView(u" \t\r\n/>").contains(texto[j]))
+                ++j;
+            const QString nome = texto.mid(i + 1, std::min<qsizetype>(j - i - 1, limites_modelo::Nome));
+            int atributos = 0;
+            QChar aspas;
+            for (; j < n; ++j) {
+                const QChar c = texto[j];
+                if (!aspas.isNull()) {
+                    if (c == aspas)
+                        aspas = QChar();
+                } else if (c == u'"' || c == u'\'') {
+                    aspas = c;
+                } else if (c == u'=') {
+                    if (++atributos > limites_modelo::Atributos)
+                        recusa(origem, nosso, linhaEm(j),
+                               QStringLiteral("<%1> has more than %2 attributes").arg(nome).arg(limites_modelo::Atributos));
+                } else if (c == u'>') {
+                    break;
+                }
+            }
+            if (raiz)
+                nosso = nome == Raiz;
+            raiz = false;
+            i = j + 1;
+        }
+    }
+}
+
 class Leitor
 {
 public:
-    Leitor(const QByteArray &bytes, const QString &origem) : m_xml(bytes), m_origem(origem) {}
+    Leitor(const TextoXml &texto, const QByteArray &bytes, const QString &origem)
+        : m_origem(origem)
+    {
+        if (texto.dosBytes)
+            m_xml.addData(bytes);
+        else
+            m_xml.addData(texto.texto);
+    }
 
     LayoutRelatorio le();
 
@@ -54,18 +197,7 @@ private:
     bool m_nosso = false; // the root is this program's
     int m_elementos = 0;
 
-    [[noreturn]] void falha(QString motivo) const
-    {
-        if (motivo.endsWith(u'.'))
-            motivo.chop(1);
-        if (!m_nosso)
-            throw ErroModelo(QStringLiteral("The file \"%1\" is not a report template of this program (%2).")
-                                 .arg(m_origem, motivo));
-        throw ErroModelo(QStringLiteral("The report template \"%1\" cannot be read: line %2: %3.")
-                             .arg(m_origem)
-                             .arg(m_xml.lineNumber())
-                             .arg(motivo));
-    }
+    [[noreturn]] void falha(const QString &motivo) const { recusa(m_origem, m_nosso, m_xml.lineNumber(), motivo); }
 
     // The next token that matters: comments and blanks between elements are
     // skipped; declarations, processing instructions and stray text refused.
@@ -428,7 +560,9 @@ LayoutRelatorio LeModelo(const QByteArray &bytes, const QString &origem)
                                         "(it is larger than %2 bytes).")
                              .arg(origem)
                              .arg(limites_modelo::Bytes));
-    Leitor leitor(bytes, origem);
+    const TextoXml texto = decodifica(bytes);
+    confereEstrutura(texto.texto, origem);
+    Leitor leitor(texto, bytes, origem);
     return leitor.le();
 }
 

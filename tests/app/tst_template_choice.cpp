@@ -228,6 +228,11 @@ void TestTemplateChoice::localizarRecusaCaminhoQueOArquivoNaoGuarda_data()
     QTest::newRow("fora do codigo") << QStringLiteral("/obras/Łódź/seção.rtm") << false << 0;
     QTest::newRow("ideogramas, em espanhol") << QStringLiteral("/obras/東京.rtm") << false << 1;
     QTest::newRow("quebra de linha") << QStringLiteral("/obras/a\nb.rtm") << false << 0;
+    // The file would keep a blank in place of any other control character.
+    QTest::newRow("tabulacao") << QStringLiteral("/obras/a\tb.rtm") << false << 0;
+    QTest::newRow("escape, em espanhol") << QStringLiteral("/obras/a\x1b[0m.rtm") << false << 1;
+    QTest::newRow("DEL") << QStringLiteral("/obras/a\x7f.rtm") << false << 0;
+    QTest::newRow("controle C1") << QStringLiteral("/obras/a\u0081b.rtm") << false << 0;
 }
 
 void TestTemplateChoice::localizarRecusaCaminhoQueOArquivoNaoGuarda()

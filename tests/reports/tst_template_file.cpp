@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 using namespace niv;
 
 // Report template files: the built-in layouts saved again byte for byte,
@@ -26,6 +28,8 @@ private slots:
     void modelosDanificadosRecusados_data();
     void modelosDanificadosRecusados();
     void arquivoGrandeDemaisRecusado();
+    void outrasCodificacoesLidas_data();
+    void outrasCodificacoesLidas();
     void arquivoInexistente();
     void layoutIlegivelNaoEGravado();
 };
@@ -45,6 +49,25 @@ QByteArray modeloCom(const QByteArray &corpo, const QByteArray &pagina = "<page/
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nivreport version=\"1\">" + pagina
          + "<header height=\"20\">" + corpo + "</header></nivreport>\n";
+}
+
+// `comeco`, then `item(i)` for i = 0, 1, ... while the file stays within
+// the size limit, then `fim`.
+QByteArray ate1MiB(const QByteArray &comeco, const std::function<QByteArray(int)> &item, const QByteArray &fim,
+                   qsizetype limite = limites_modelo::Bytes)
+{
+    QByteArray b = comeco;
+    for (int i = 0;; ++i) {
+        const QByteArray mais = item(i);
+        if (b.size() + mais.size() + fim.size() > limite)
+            return b + fim;
+        b += mais;
+    }
+}
+
+QByteArray atributo(int i)
+{
+    return " a" + QByteArray::number(i) + "=\"\"";
 }
 
 QString mensagemDe(const QByteArray &bytes, const QString &origem)
@@ -243,6 +266,40 @@ void TestTemplateFile::modelosDanificadosRecusados_data()
     for (int i = 0; i <= limites_modelo::Elementos; ++i)
         muitos += "<line name=\"l" + QByteArray::number(i) + "\" left=\"1\" top=\"1\" width=\"1\" height=\"1\"/>";
     QTest::newRow("elementos demais") << modeloCom(muitos) << "more than 2000 elements";
+    // An XML reader checks each attribute of a tag against the others: a
+    // file of the largest size holding one tag of 110,000 attributes, in
+    // any encoding the reader honours, is refused before it reads.
+    QByteArray rotulo65 = "<label name=\"r\" left=\"1\" top=\"1\" width=\"1\" height=\"4\"";
+    for (int i = 5; i <= limites_modelo::Atributos; ++i)
+        rotulo65 += atributo(i);
+    QTest::newRow("atributos demais") << modeloCom(rotulo65 + "/>") << "line 2: <label> has more than 64 attributes";
+    const QByteArray declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const QByteArray atributos1MiB = ate1MiB(declaracao + "<nivreport", atributo, "/>");
+    QTest::newRow("raiz de 1 MiB de atributos") << atributos1MiB << "(<nivreport> has more than 64 attributes)";
+    QTest::newRow("rotulo de 1 MiB de atributos")
+        << ate1MiB(declaracao + "<nivreport version=\"1\"><page/>\n<header height=\"20\">\n<label", atributo,
+                   "/></header></nivreport>")
+        << "line 4: <label> has more than 64 attributes";
+    QTest::newRow("atributos com prefixo")
+        << ate1MiB(declaracao + "<nivreport xmlns:p=\"urn:p\"", [](int i) { return " p:a" + QByteArray::number(i) + "=''"; }, "/>")
+        << "has more than 64 attributes";
+    QTest::newRow("declaracoes de namespace")
+        << ate1MiB(declaracao + "<nivreport", [](int i) { return "\n xmlns:p" + QByteArray::number(i) + "=\"u\""; }, "/>")
+        << "has more than 64 attributes";
+    QTest::newRow("atributos no DTD")
+        << ate1MiB(declaracao + "<!DOCTYPE nivreport [<!ATTLIST nivreport",
+                   [](int i) { return " a" + QByteArray::number(i) + " CDATA \"x\""; }, ">]><nivreport/>")
+        << "document type declaration";
+    const QString texto = QString::fromUtf8(ate1MiB("<?xml version=\"1.0\" encoding=\"UTF-16\"?><nivreport", atributo, "/>",
+                                                    limites_modelo::Bytes / 2 - 1));
+    QTest::newRow("UTF-16")
+        << "\xff\xfe" + QByteArray(reinterpret_cast<const char *>(texto.utf16()), texto.size() * 2)
+        << "has more than 64 attributes";
+    // In UTF-7 no byte of the file is a "<".
+    QTest::newRow("UTF-7")
+        << ate1MiB("<?xml version=\"1.0\" encoding=\"UTF-7\"?>+ADw-nivreport", atributo, "/+AD4-")
+        << "has more than 64 attributes";
+
     QTest::newRow("rotulo longo demais")
         << modeloCom("<label name=\"r\" left=\"1\" top=\"1\" width=\"1\" height=\"4\">" + QByteArray(limites_modelo::Texto + 1, 'x') + "</label>")
         << "longer than 4096 characters";
@@ -274,6 +331,36 @@ void TestTemplateFile::arquivoGrandeDemaisRecusado()
         QVERIFY2(e.mensagem().contains(caminho) && e.mensagem().contains(QStringLiteral("larger than")),
                  qPrintable(e.mensagem()));
     }
+}
+
+void TestTemplateFile::outrasCodificacoesLidas_data()
+{
+    // A template is written as UTF-8; one saved again in another encoding
+    // the XML reader knows still reads.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("texto");
+    const QString modelo = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n<nivreport version=\"1\"><page/>"
+                                          "<header height=\"20\"><label name=\"r\" left=\"1\" top=\"1\" width=\"10\" "
+                                          "height=\"4\">Seção</label></header></nivreport>\n");
+    const QString utf16 = modelo.arg(QStringLiteral("UTF-16"));
+    const QString secao = QStringLiteral("Seção");
+    QTest::newRow("UTF-8 com BOM") << "\xef\xbb\xbf" + modelo.arg(QStringLiteral("UTF-8")).toUtf8() << secao;
+    QTest::newRow("UTF-16 com BOM")
+        << "\xff\xfe" + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2) << secao;
+    QTest::newRow("UTF-16 sem BOM") << QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2) << secao;
+    QTest::newRow("ISO-8859-1") << modelo.arg(QStringLiteral("ISO-8859-1")).toLatin1() << secao;
+    QTest::newRow("windows-1252") << modelo.arg(QStringLiteral("windows-1252")).toLatin1() << secao;
+    // Bytes the named encoding cannot have read as replacement characters.
+    QTest::newRow("US-ASCII com acentos") << modelo.arg(QStringLiteral("US-ASCII")).toLatin1()
+                                          << QStringLiteral("Se\ufffd\ufffdo");
+}
+
+void TestTemplateFile::outrasCodificacoesLidas()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, texto);
+    const LayoutRelatorio layout = LeModelo(bytes, QStringLiteral("modelo.rtm"));
+    QCOMPARE(layout.Procura(QStringLiteral("r"))->texto, texto);
 }
 
 void TestTemplateFile::arquivoInexistente()
