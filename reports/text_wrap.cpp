@@ -5,21 +5,27 @@ namespace niv {
 namespace {
 
 // Breaks one over-wide word between characters; the last piece is returned
-// to go on the same line as what follows.
-QString quebraPalavra(QString palavra, const Fonte &fonte, double largura,
+// to go on the same line as what follows. Each piece is measured as it
+// grows and no further, so a word of any length costs in proportion to its
+// length: a template's narrow box can hold a very long word.
+QString quebraPalavra(const QString &palavra, const Fonte &fonte, double largura,
                       const MedidorTexto &medidor, QStringList &linhas)
 {
-    while (palavra.size() > 1 && medidor.Largura(palavra, fonte) > largura) {
+    qsizetype inicio = 0;
+    while (palavra.size() - inicio > 1) {
+        const qsizetype resta = palavra.size() - inicio;
         qsizetype cabe = 1;
-        while (cabe < palavra.size() && medidor.Largura(palavra.left(cabe + 1), fonte) <= largura)
+        while (cabe < resta && medidor.Largura(palavra.mid(inicio, cabe + 1), fonte) <= largura)
             ++cabe;
+        if (cabe == resta)
+            break;
         // Never split a surrogate pair.
-        if (palavra[cabe - 1].isHighSurrogate() && cabe < palavra.size())
+        if (palavra[inicio + cabe - 1].isHighSurrogate())
             ++cabe;
-        linhas.append(palavra.left(cabe));
-        palavra.remove(0, cabe);
+        linhas.append(palavra.mid(inicio, cabe));
+        inicio += cabe;
     }
-    return palavra;
+    return palavra.mid(inicio);
 }
 
 void quebraParagrafo(const QString &paragrafo, const Fonte &fonte, double largura,
