@@ -219,29 +219,45 @@ void GravaArquivoTexto(const QString &caminho, const QStringList &linhas)
     GravaBytesArquivo(caminho, bytes);
 }
 
-void EscreveDispositivo(QFileDevice &destino, const QByteArray &bytes, const QString &caminho)
+namespace {
+
+[[noreturn]] void falhaEscrita(const QString &caminho, const QString &causa)
 {
-    const auto falha = [&](const QString &causa) {
-        throw ErroEntradaSaida(QStringLiteral("Cannot write file \"%1\". %2").arg(absoluto(caminho), causa));
-    };
+    throw ErroEntradaSaida(QStringLiteral("Cannot write file \"%1\". %2").arg(absoluto(caminho), causa));
+}
+
+void escreveTudo(QFileDevice &destino, const QByteArray &bytes, const QString &caminho)
+{
     // A write may take only part of the bytes; the next one then reports
     // why it could take no more.
     qsizetype escritos = 0;
     while (escritos < bytes.size()) {
         const qint64 n = destino.write(bytes.constData() + escritos, bytes.size() - escritos);
         if (n <= 0)
-            falha(destino.errorString());
+            falhaEscrita(caminho, destino.errorString());
         escritos += n;
     }
+}
+
+void poeNoDisco(QFileDevice &destino, const QString &caminho)
+{
     if (!destino.flush())
-        falha(destino.errorString());
+        falhaEscrita(caminho, destino.errorString());
 #ifdef Q_OS_UNIX
     // Some file systems report a full disk only when the data goes out to
     // it; a device that cannot be synchronised has nothing to report.
     const int fd = destino.handle();
     if (fd >= 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
-        falha(causaSistema(errno));
+        falhaEscrita(caminho, causaSistema(errno));
 #endif
+}
+
+} // namespace
+
+void EscreveDispositivo(QFileDevice &destino, const QByteArray &bytes, const QString &caminho)
+{
+    escreveTudo(destino, bytes, caminho);
+    poeNoDisco(destino, caminho);
 }
 
 namespace {
@@ -405,19 +421,12 @@ bool GravacaoArquivo::Falhou() const
 
 void GravacaoArquivo::Conclui()
 {
-    const auto falha = [&](const QString &causa) {
-        throw ErroEntradaSaida(QStringLiteral("Cannot write file \"%1\". %2").arg(absoluto(m_caminho), causa));
-    };
+    const auto falha = [&](const QString &causa) { falhaEscrita(m_caminho, causa); };
     if (m_saida && !m_saida->Descarrega())
         falha(m_saida->Erro());
-    QFileDevice &destino = *m_destino;
-    if (destino.error() != QFileDevice::NoError || !destino.flush())
-        falha(destino.errorString());
-#ifdef Q_OS_UNIX
-    const int fd = destino.handle();
-    if (fd >= 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
-        falha(causaSistema(errno));
-#endif
+    if (m_destino->error() != QFileDevice::NoError)
+        falha(m_destino->errorString());
+    poeNoDisco(*m_destino, m_caminho);
     if (m_novo) {
         if (!m_novo->commit())
             falha(m_novo->errorString());
@@ -431,7 +440,7 @@ void GravacaoArquivo::Conclui()
 void GravaBytesArquivo(const QString &caminho, const QByteArray &bytes)
 {
     GravacaoArquivo gravacao(caminho);
-    EscreveDispositivo(gravacao.Arquivo(), bytes, caminho);
+    escreveTudo(gravacao.Arquivo(), bytes, caminho);
     gravacao.Conclui();
 }
 
