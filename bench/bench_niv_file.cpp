@@ -214,59 +214,16 @@ QString escreveLivroDeUmMilhao(const QString &pasta)
     return arquivo;
 }
 
-// Opening a book of 1,000,000 rows in a window that holds a new book: the
-// time the window is blocked (reading, checking, the rows, the
-// computation) and the peak memory of the process while it opens.
-void BM_AbreLivroDeUmMilhao(benchmark::State &estado)
+// Opens `arquivo` in a window that holds a new book, as often as the
+// benchmark asks: the time the window is blocked (reading, checking, the
+// rows, the computation), the peak memory of the process while it opens,
+// the rows opened and whether the file was refused.
+void medeAbertura(benchmark::State &estado, const QString &pasta, const QString &arquivo)
 {
-    QTemporaryDir pasta;
-    qputenv("QUELVAR_DIR", (pasta.path() + QStringLiteral("/suite/")).toUtf8());
-    const QString arquivo = escreveLivroDeUmMilhao(pasta.path());
     PlataformaRoteirizada plataforma;
-    plataforma.pasta = pasta.path();
+    plataforma.pasta = pasta;
     double pico = 0;
     int linhas = 0;
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        auto c = std::make_unique<TCaderneta>(plataforma);
-        c->NovoNivelamento();
-        c->od1.fileName = arquivo;
-        zeraPicoMemoria();
-        estado.ResumeTiming();
-        LeArquivo(*c);
-        estado.PauseTiming();
-        pico = std::max(pico, picoMemoriaMB());
-        linhas = c->sg1.RowCount() - 1;
-        c.reset();
-        estado.ResumeTiming();
-    }
-    estado.counters["linhas"] = linhas;
-    estado.counters["picoMB"] = pico;
-}
-BENCHMARK(BM_AbreLivroDeUmMilhao)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// A text file whose line 1 is "BF" and whose other lines are one letter
-// each, `linhas` of them: a few bytes a line that would each be a row.
-QString escreveLivroDeLetras(const QString &pasta, qsizetype linhas)
-{
-    const QString arquivo = pasta + QStringLiteral("/letras.niv");
-    QFile saida(arquivo);
-    if (saida.open(QIODevice::WriteOnly))
-        saida.write("BF\r\n" + QByteArray("A\r\n").repeated(linhas));
-    return arquivo;
-}
-
-// Opening such a file in a window that holds a new book, refused or not:
-// the time the window is blocked and the peak memory of the process.
-void abreLivroDeLetras(benchmark::State &estado, qsizetype linhas)
-{
-    QTemporaryDir pasta;
-    qputenv("QUELVAR_DIR", (pasta.path() + QStringLiteral("/suite/")).toUtf8());
-    const QString arquivo = escreveLivroDeLetras(pasta.path(), linhas);
-    PlataformaRoteirizada plataforma;
-    plataforma.pasta = pasta.path();
-    double pico = 0;
-    int linhasLidas = 0;
     int recusados = 0;
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -282,14 +239,42 @@ void abreLivroDeLetras(benchmark::State &estado, qsizetype linhas)
         }
         estado.PauseTiming();
         pico = std::max(pico, picoMemoriaMB());
-        linhasLidas = c->sg1.RowCount() - 1;
+        linhas = c->sg1.RowCount() - 1;
         c.reset();
         estado.ResumeTiming();
     }
     estado.counters["MB"] = double(QFileInfo(arquivo).size()) / 1e6;
-    estado.counters["linhas"] = linhasLidas;
+    estado.counters["linhas"] = linhas;
     estado.counters["recusado"] = recusados > 0;
     estado.counters["picoMB"] = pico;
+}
+
+// Opening a book of 1,000,000 rows.
+void BM_AbreLivroDeUmMilhao(benchmark::State &estado)
+{
+    QTemporaryDir pasta;
+    qputenv("QUELVAR_DIR", (pasta.path() + QStringLiteral("/suite/")).toUtf8());
+    medeAbertura(estado, pasta.path(), escreveLivroDeUmMilhao(pasta.path()));
+}
+BENCHMARK(BM_AbreLivroDeUmMilhao)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A text file whose line 1 is "BF" and whose other lines are one letter
+// each, `linhas` of them: a few bytes a line that would each be a row.
+QString escreveLivroDeLetras(const QString &pasta, qsizetype linhas)
+{
+    const QString arquivo = pasta + QStringLiteral("/letras.niv");
+    QFile saida(arquivo);
+    if (saida.open(QIODevice::WriteOnly))
+        saida.write("BF\r\n" + QByteArray("A\r\n").repeated(linhas));
+    return arquivo;
+}
+
+// Opening such a file, refused or not.
+void abreLivroDeLetras(benchmark::State &estado, qsizetype linhas)
+{
+    QTemporaryDir pasta;
+    qputenv("QUELVAR_DIR", (pasta.path() + QStringLiteral("/suite/")).toUtf8());
+    medeAbertura(estado, pasta.path(), escreveLivroDeLetras(pasta.path(), linhas));
 }
 
 // 10 MB of one-letter lines: 3.3 million rows, more than a book may hold.
@@ -338,31 +323,7 @@ void BM_AbreLivroCheioNoLimite(benchmark::State &estado)
             saida.write(bytes);
     }
     bytes = QByteArray();
-    PlataformaRoteirizada plataforma;
-    plataforma.pasta = pasta.path();
-    double pico = 0;
-    int linhas = 0;
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        auto c = std::make_unique<TCaderneta>(plataforma);
-        c->NovoNivelamento();
-        c->od1.fileName = arquivo;
-        zeraPicoMemoria();
-        estado.ResumeTiming();
-        try {
-            LeArquivo(*c);
-        } catch (const Erro &erro) {
-            estado.SkipWithError(erro.what());
-            break;
-        }
-        estado.PauseTiming();
-        pico = std::max(pico, picoMemoriaMB());
-        linhas = c->sg1.RowCount() - 1;
-        c.reset();
-        estado.ResumeTiming();
-    }
-    estado.counters["linhas"] = linhas;
-    estado.counters["picoMB"] = pico;
+    medeAbertura(estado, pasta.path(), arquivo);
 }
 BENCHMARK(BM_AbreLivroCheioNoLimite)->Unit(benchmark::kMillisecond)->Iterations(2);
 
