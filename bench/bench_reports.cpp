@@ -179,13 +179,6 @@ struct AndamentoMedido : AndamentoRelatorio
     }
 };
 
-QPageLayout layoutDoRelatorio(const Relatorio &r)
-{
-    const ConfiguracaoPagina &p = r.Layout().pagina;
-    return QPageLayout(QPageSize(QSizeF(p.largura, p.altura), QPageSize::Millimeter, p.papel, QPageSize::FuzzyMatch),
-                       QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
-}
-
 // The whole print into a file, as the print dialog's "print to file" does
 // it: the first pass, then every page through the whole-or-nothing writer.
 // With a second argument, cancelled that many ms after the start.
@@ -203,7 +196,7 @@ void BM_ImpressaoEmArquivoComAndamento(benchmark::State &estado)
         QElapsedTimer fim;
         try {
             const RelatorioPaginado paginado(janela.r1, medidor, &andamento);
-            GravaPaginasPdf(paginado, QStringLiteral("Relatório"), layoutDoRelatorio(janela.r1), caminho, 1,
+            GravaPaginasPdf(paginado, QStringLiteral("Relatório"), LayoutDaPagina(janela.r1.Layout().pagina), caminho, 1,
                             paginado.NumeroPaginas());
         } catch (const RelatorioCancelado &) {
             estado.counters["cancela_ms"] = double(andamento.relogio.elapsed() - andamento.parou);
@@ -259,7 +252,7 @@ void BM_RotulosEstreitos(benchmark::State &estado)
         estado.counters["uma_pagina_ms"] = double(relogio.elapsed());
         // Every page drawn into a PDF, in turn.
         relogio.restart();
-        GravaPaginasPdf(paginado, QStringLiteral("Relatório"), layoutDoRelatorio(janela.r1),
+        GravaPaginasPdf(paginado, QStringLiteral("Relatório"), LayoutDaPagina(janela.r1.Layout().pagina),
                         livro.pasta.filePath(QStringLiteral("estreitos.pdf")), 1, paginado.NumeroPaginas());
         estado.counters["pdf_ms"] = double(relogio.elapsed());
         estado.counters["maior_intervalo_ms"] = double(andamento.maiorIntervalo);

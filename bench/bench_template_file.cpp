@@ -3,6 +3,7 @@
 // must be accepted or refused in under 1 s. The "recusado" counter is 1 when
 // the reader refused the file.
 #include "base/errors.h"
+#include "reports/support/large_templates.h"
 #include "reports/template_file.h"
 
 #include <benchmark/benchmark.h>
@@ -14,26 +15,6 @@ namespace {
 using namespace niv;
 
 const QByteArray Declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-
-// `comeco`, then `item(i)` for i = 0, 1, ... while the file stays within
-// the limit, then `fim`.
-QByteArray ate1MiB(const QByteArray &comeco, const std::function<QByteArray(int)> &item, const QByteArray &fim,
-                   qsizetype limite = limites_modelo::Bytes)
-{
-    QByteArray b = comeco;
-    for (int i = 0;; ++i) {
-        const QByteArray mais = item(i);
-        if (b.size() + mais.size() + fim.size() > limite)
-            break;
-        b += mais;
-    }
-    return b + fim;
-}
-
-QByteArray atributo(int i)
-{
-    return " a" + QByteArray::number(i) + "=\"\"";
-}
 
 QByteArray rotulo(int i, int texto)
 {

@@ -41,10 +41,7 @@ void GravaPdf(Relatorio &relatorio, const QString &caminho)
     const MedidorQt medidor;
     const RelatorioPaginado paginado(relatorio, medidor);
     const ConfiguracaoPagina &p = relatorio.Layout().pagina;
-    const QPageLayout layout(QPageSize(QSizeF(p.largura, p.altura), QPageSize::Millimeter, p.papel, QPageSize::FuzzyMatch),
-                             p.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
-                             QPageLayout::Millimeter);
-    GravaPaginasPdf(paginado, p.nomeDocumento, layout, caminho, 1, paginado.NumeroPaginas());
+    GravaPaginasPdf(paginado, p.nomeDocumento, LayoutDaPagina(p), caminho, 1, paginado.NumeroPaginas());
 }
 
 } // namespace niv

@@ -48,6 +48,13 @@ bool DesenhaPaginas(const RelatorioPaginado &paginado, QPagedPaintDevice &dispos
     return painter.end();
 }
 
+QPageLayout LayoutDaPagina(const ConfiguracaoPagina &p)
+{
+    return QPageLayout(QPageSize(QSizeF(p.largura, p.altura), QPageSize::Millimeter, p.papel, QPageSize::FuzzyMatch),
+                       p.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                       QPageLayout::Millimeter);
+}
+
 void ConfiguraImpressora(QPrinter &impressora, const LayoutRelatorio &layout)
 {
     const ConfiguracaoPagina &p = layout.pagina;
@@ -55,10 +62,7 @@ void ConfiguraImpressora(QPrinter &impressora, const LayoutRelatorio &layout)
     if (!p.impressora.isEmpty() && p.impressora != u"Default")
         impressora.setPrinterName(p.impressora);
     impressora.setFullPage(true);
-    impressora.setPageLayout(QPageLayout(QPageSize(QSizeF(p.largura, p.altura), QPageSize::Millimeter, p.papel,
-                                                   QPageSize::FuzzyMatch),
-                                         p.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                         QMarginsF(), QPageLayout::Millimeter));
+    impressora.setPageLayout(LayoutDaPagina(p));
 }
 
 } // namespace niv

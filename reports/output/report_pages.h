@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPageLayout>
+
 #include <functional>
 
 class QPagedPaintDevice;
@@ -8,6 +10,7 @@ class QPrinter;
 namespace niv {
 
 class LayoutRelatorio;
+struct ConfiguracaoPagina;
 class RelatorioPaginado;
 
 // Draws pages `de` to `ate` (from 1, both included) of a generated report on
@@ -21,6 +24,9 @@ bool DesenhaPaginas(const RelatorioPaginado &paginado, QPagedPaintDevice &dispos
 // Whether the printer is drawing a print preview's pages rather than
 // printing.
 bool EhVisualizacao(const QPrinter &impressora);
+
+// The paper of a report's page set-up, the whole sheet to draw on.
+QPageLayout LayoutDaPagina(const ConfiguracaoPagina &pagina);
 
 // Sets the printer to the layout's paper, document name and printer, with
 // the whole sheet to draw on.

@@ -1,4 +1,5 @@
 #include "base/errors.h"
+#include "reports/support/large_templates.h"
 #include "reports/template_file.h"
 
 #include <QFile>
@@ -49,25 +50,6 @@ QByteArray modeloCom(const QByteArray &corpo, const QByteArray &pagina = "<page/
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nivreport version=\"1\">" + pagina
          + "<header height=\"20\">" + corpo + "</header></nivreport>\n";
-}
-
-// `comeco`, then `item(i)` for i = 0, 1, ... while the file stays within
-// the size limit, then `fim`.
-QByteArray ate1MiB(const QByteArray &comeco, const std::function<QByteArray(int)> &item, const QByteArray &fim,
-                   qsizetype limite = limites_modelo::Bytes)
-{
-    QByteArray b = comeco;
-    for (int i = 0;; ++i) {
-        const QByteArray mais = item(i);
-        if (b.size() + mais.size() + fim.size() > limite)
-            return b + fim;
-        b += mais;
-    }
-}
-
-QByteArray atributo(int i)
-{
-    return " a" + QByteArray::number(i) + "=\"\"";
 }
 
 QString mensagemDe(const QByteArray &bytes, const QString &origem)
