@@ -11,6 +11,7 @@
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
 #include "fieldbook/station_blocks.h"
+#include "fieldbook/book_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -519,9 +520,11 @@ void LeArquivo(TCaderneta &c)
     const QString caminho = CaminhoArquivo(c, c.od1.fileName);
     LivroLido lido;
     bool completo = false;
+    bool guardados = true;
     try {
         const QByteArray bytes = LeBytesArquivo(caminho);
         completo = ConfereLivro(bytes, caminho);
+        guardados = BytesGuardados(bytes);
         lido = leLivro(bytes);
     } catch (const std::bad_alloc &) {
         throw ErroEntradaSaida(FormataMensagem(
@@ -533,6 +536,15 @@ void LeArquivo(TCaderneta &c)
     c.NomeArquivo = caminho;
     c.Caption = QStringLiteral("Nivelamento Geométrico - ") + c.NomeArquivo;
     aplicaLivro(c, std::move(lido));
+    if (!guardados) {
+        // Written by another program: what the window would show otherwise
+        // than a save keeps it (a tab, a code without a character) is
+        // brought to the rules, and the book differs from its file.
+        AjustesTexto ajustes;
+        AjustaCaderneta(c, ajustes);
+        InformaAjustes(c.plataforma(), ajustes);
+        c.Salvo = ajustes.Vazio();
+    }
     if (!completo)
         c.plataforma().MostraInformacao(
             Traduz(QStringLiteral("Nivelamento Geométrico")),

@@ -1,6 +1,7 @@
 #include "app/ui/qt_platform.h"
 
 #include "app/ui/app_windows.h"
+#include "base/ui/text_guard.h"
 #include "exchange/ui/exchange_windows.h"
 #include "fieldbook/controls.h"
 #include "reports/ui/report_windows.h"
@@ -12,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -67,14 +69,18 @@ PlataformaQt::PlataformaQt(QWidget *janela) : m_janela(janela)
             return std::nullopt;
         return janela.selectedFiles().constFirst();
     };
-    pedeTexto = [this](const QString &titulo, const QString &prompt,
-                       const QString &padrao) -> std::optional<QString> {
-        bool ok = false;
-        const QString texto =
-            QInputDialog::getText(dono(), titulo, prompt, QLineEdit::Normal, padrao, &ok);
-        if (!ok)
+    pedeTexto = [this](const QString &titulo, const QString &prompt, const QString &padrao,
+                       CampoTexto campo) -> std::optional<QString> {
+        QInputDialog caixa(dono());
+        caixa.setWindowTitle(titulo);
+        caixa.setLabelText(prompt);
+        caixa.setInputMode(QInputDialog::TextInput);
+        caixa.setTextValue(padrao);
+        if (auto *edit = caixa.findChild<QLineEdit *>())
+            GuardaCampoDialogo(edit, campo);
+        if (caixa.exec() != QDialog::Accepted)
             return std::nullopt;
-        return texto;
+        return caixa.textValue();
     };
     abreEndereco = [](const QUrl &endereco) { return QDesktopServices::openUrl(endereco); };
 }
@@ -126,9 +132,10 @@ Plataforma::Resposta PlataformaQt::PerguntaSimNaoCancela(const QString &titulo, 
     return Resposta::Cancelar;
 }
 
-QString PlataformaQt::InputBox(const QString &titulo, const QString &prompt, const QString &padrao)
+QString PlataformaQt::InputBox(const QString &titulo, const QString &prompt, const QString &padrao,
+                              CampoTexto campo)
 {
-    return pedeTexto(titulo, prompt, padrao).value_or(padrao);
+    return pedeTexto(titulo, prompt, padrao, campo).value_or(padrao);
 }
 
 bool PlataformaQt::AbreArquivo(DialogoArquivo &dialogo)

@@ -798,12 +798,15 @@ void TestRowCommands::colarTextoGrande()
     QCOMPARE(c->sg2.Cells(col::PontoDesc, n + 2), QStringLiteral("P%1").arg(n - 1));
     QCOMPARE(c->sg2.Cells(col::AltitudeSecao, n + 2), QStringLiteral("100.50000"));
 
-    // One very long line: its field goes whole into its cell.
+    // One very long line: its field is cut to what the book file keeps of
+    // a point name, and the user told so.
     const QString longo(1 << 20, u'x');
     plataforma->clipboard = QStringLiteral("SEÇÃO\t") + longo + QStringLiteral("\tz");
     c->sg2.SetCursor(col::PontoDesc, 4);
+    plataforma->registros.clear();
     c->colar1click();
-    QCOMPARE(c->sg2.Cells(col::PontoDesc, 4), longo);
+    QCOMPARE(c->sg2.Cells(col::PontoDesc, 4), longo.left(15));
+    QCOMPARE(plataforma->textos(QStringLiteral("informacao")).size(), 1);
     QCOMPARE(c->sg2.Cells(col::MiraRe, 4), QStringLiteral("z"));
     QCOMPARE(c->sg2.RowCount(), n + 3);
 }

@@ -1,0 +1,48 @@
+#include "base/ui/text_guard.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QToolTip>
+
+namespace niv {
+
+GuardaTexto::GuardaTexto(QLineEdit *edit, CampoTexto campo) : QValidator(edit), m_edit(edit), m_campo(campo)
+{
+    edit->setValidator(this);
+    connect(edit, &QLineEdit::inputRejected, this, &GuardaTexto::recusou);
+    connect(edit, &QLineEdit::textEdited, this, &GuardaTexto::Aceito);
+}
+
+GuardaTexto *GuardaTexto::Instala(QLineEdit *edit, CampoTexto campo)
+{
+    return new GuardaTexto(edit, campo);
+}
+
+QValidator::State GuardaTexto::validate(QString &texto, int & /*posicao*/) const
+{
+    m_recusa = ConfereTexto(texto, m_campo);
+    return m_recusa.motivo == Recusa::Nenhum ? Acceptable : Invalid;
+}
+
+void GuardaTexto::recusou()
+{
+    // The edit's own length limit refuses before asking the guard.
+    QString motivo = MotivoRecusa(m_recusa);
+    if (motivo.isEmpty())
+        motivo = MotivoRecusa({Recusa::Comprimento, QString(), m_edit->maxLength()});
+    m_recusa = Recusa();
+    QApplication::beep();
+    emit Recusado(motivo);
+}
+
+GuardaTexto *GuardaCampoDialogo(QLineEdit *edit, CampoTexto campo)
+{
+    GuardaTexto *guarda = GuardaTexto::Instala(edit, campo);
+    QObject::connect(guarda, &GuardaTexto::Recusado, edit, [edit](const QString &motivo) {
+        QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), motivo, edit);
+    });
+    QObject::connect(guarda, &GuardaTexto::Aceito, edit, [] { QToolTip::hideText(); });
+    return guarda;
+}
+
+} // namespace niv
