@@ -56,6 +56,9 @@ QString ondeNaGrade(const TCaderneta &c, const Grade &g, int linha, int coluna)
             linhaDaSecao = linha - cabecalho;
         }
     }
+    // A stored section's header row: its station name is the text itself.
+    if (guardada && linhaDaSecao == 0 && coluna == col::NomeMira)
+        return rotulo(QStringLiteral("Estaca:"));
     QString onde;
     if (!estaca.isEmpty())
         onde = rotulo(QStringLiteral("Estaca:")) + u' ' + estaca;
@@ -111,8 +114,6 @@ void AjustaCaderneta(TCaderneta &c, AjustesTexto &ajustes)
     ajustaEdit(c.edit10, CampoTexto::Intervalo, QStringLiteral("Intervalo do Estaqueamento"), ajustes);
     ajustaEdit(c.edit4, CampoTexto::Linha, QStringLiteral("Cota de Fechamento"), ajustes);
     ajustaEdit(c.edit6, CampoTexto::Numero, QStringLiteral("Altitude no Eixo:"), ajustes);
-    AjustaLinhas(c, c.sg1, 1, c.sg1.RowCount() - 1, ajustes);
-    AjustaLinhas(c, c.sg2, 1, c.sg2.RowCount() - 1, ajustes);
 
     // The current station's section is out of sg1: its name is told here;
     // the list's items follow the names of their blocks.
@@ -130,6 +131,9 @@ void AjustaCaderneta(TCaderneta &c, AjustesTexto &ajustes)
             c.lista.Add(AjustaTexto(item, CampoTexto::NomeEstaca));
         c.lista.text = texto;
     }
+
+    AjustaLinhas(c, c.sg1, 1, c.sg1.RowCount() - 1, ajustes);
+    AjustaLinhas(c, c.sg2, 1, c.sg2.RowCount() - 1, ajustes);
 }
 
 void TCaderneta::TextoRecusado(const QString &motivo)

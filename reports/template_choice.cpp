@@ -5,7 +5,6 @@
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
 
-
 namespace niv {
 
 bool CaminhoGravavelNaConfiguracao(const QString &caminho)

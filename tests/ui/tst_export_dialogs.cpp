@@ -6,6 +6,7 @@
 #include "fieldbook/ui/align_edit.h"
 #include "support/export_books.h"
 #include "support/golden_file.h"
+#include "ui/support/typing.h"
 #include "ui/support/window_fixture.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace niv;
@@ -187,6 +189,13 @@ void TestExportDialogs::secoesPeloDialogo()
         QCOMPARE(ordemDeTabulacao(edit1, 5),
                  (QStringList{"Edit1", "edit10", "edit2", "Button2", "cb3"}));
         QCOMPARE(edit10->text(), QStringLiteral("STN"));
+        // The surface name is a line of the file: a character it does not
+        // keep is refused, and a tip under the field says why.
+        edit10->setFocus(Qt::TabFocusReason);
+        edit10->end(false);
+        DigitaTexto(edit10, QString::fromUtf8("Δ"));
+        QCOMPARE(edit10->text(), QStringLiteral("STN"));
+        QTRY_COMPARE(QToolTip::text(), QString::fromUtf8("O arquivo não guarda o caractere \"Δ\"."));
         QVERIFY(cb3->isChecked() && edit2->isEnabled() && !button2->isEnabled());
         clica(cb3);
         QVERIFY(!edit2->isEnabled() && !filho<QLabel>(d, "Label2")->isEnabled());
