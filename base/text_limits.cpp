@@ -68,23 +68,14 @@ qsizetype tamanhoDoCaractere(QStringView texto, qsizetype i)
     return 1;
 }
 
-// A control character made visible in a message: a tab shows as its
-// symbol, not as a gap.
+// A text as a message shows it: a control character, which would show as
+// a gap or nothing, as the replacement character that every font draws.
 QString visivel(const QString &texto)
 {
     constexpr qsizetype mostrados = 60;
     QString saida;
-    for (const QChar c : texto.left(mostrados)) {
-        const char16_t u = c.unicode();
-        if (u < 0x20)
-            saida += QChar(char16_t(0x2400 + u));
-        else if (u == 0x7F)
-            saida += QChar(char16_t(0x2421));
-        else if (controle(u))
-            saida += QChar(char16_t(0xFFFD));
-        else
-            saida += c;
-    }
+    for (const QChar c : texto.left(mostrados))
+        saida += controle(c.unicode()) ? QChar(QChar::ReplacementCharacter) : c;
     if (texto.size() > mostrados)
         saida += QChar(char16_t(0x2026));
     return saida;

@@ -537,9 +537,9 @@ void LeArquivo(TCaderneta &c)
     c.Caption = QStringLiteral("Nivelamento Geométrico - ") + c.NomeArquivo;
     aplicaLivro(c, std::move(lido));
     if (!guardados) {
-        // Written by another program: what the window would show otherwise
-        // than a save keeps it (a tab, a code without a character) is
-        // brought to the rules, and the book differs from its file.
+        // Written by another program, the book may hold what a save would
+        // not keep as it is (a tab, a code without a character): that is
+        // brought to the rules now, and the book then differs from its file.
         AjustesTexto ajustes;
         AjustaCaderneta(c, ajustes);
         InformaAjustes(c.plataforma(), ajustes);

@@ -162,7 +162,8 @@ public:
     // An editor of the window refused a key, a paste or a composed text that
     // the book or settings file would not keep as it stands: the status
     // bar's third panel, which the window leaves free, says why
-    // (fieldbook/book_texts.h) until the user's next change is taken.
+    // (fieldbook/book_texts.h) until the user's next change is taken or the
+    // grid's cursor leaves the cell.
     void TextoRecusado(const QString &motivo);
     void TextoAceito();
 

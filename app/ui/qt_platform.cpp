@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -76,8 +78,17 @@ PlataformaQt::PlataformaQt(QWidget *janela) : m_janela(janela)
         caixa.setLabelText(prompt);
         caixa.setInputMode(QInputDialog::TextInput);
         caixa.setTextValue(padrao);
-        if (auto *edit = caixa.findChild<QLineEdit *>())
-            GuardaCampoDialogo(edit, campo);
+        // The reason of a refused key shows under the field. The box lays
+        // itself out when its size is first asked for.
+        caixa.sizeHint();
+        auto *edit = caixa.findChild<QLineEdit *>();
+        auto *coluna = qobject_cast<QBoxLayout *>(caixa.layout());
+        if (edit && coluna) {
+            auto *aviso = new QLabel(&caixa);
+            aviso->setObjectName(QStringLiteral("aviso"));
+            coluna->insertWidget(coluna->indexOf(edit) + 1, aviso);
+            GuardaCampoDialogo(edit, campo, aviso);
+        }
         if (caixa.exec() != QDialog::Accepted)
             return std::nullopt;
         return caixa.textValue();

@@ -1,8 +1,8 @@
 #include "base/ui/text_guard.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
-#include <QToolTip>
 
 namespace niv {
 
@@ -35,13 +35,24 @@ void GuardaTexto::recusou()
     emit Recusado(motivo);
 }
 
-GuardaTexto *GuardaCampoDialogo(QLineEdit *edit, CampoTexto campo)
+GuardaTexto *GuardaCampoDialogo(QLineEdit *edit, CampoTexto campo, QLabel *aviso)
 {
     GuardaTexto *guarda = GuardaTexto::Instala(edit, campo);
-    QObject::connect(guarda, &GuardaTexto::Recusado, edit, [edit](const QString &motivo) {
-        QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), motivo, edit);
+    aviso->hide();
+    aviso->setWordWrap(true);
+    QObject::connect(guarda, &GuardaTexto::Recusado, aviso, [aviso](const QString &motivo) {
+        aviso->setText(motivo);
+        if (aviso->isVisible())
+            return;
+        aviso->show();
+        // A dialog of a fixed size takes the size it now needs.
+        QWidget *janela = aviso->window();
+        if (janela->minimumSize() == janela->maximumSize())
+            janela->setFixedSize(janela->sizeHint());
+        else
+            janela->adjustSize();
     });
-    QObject::connect(guarda, &GuardaTexto::Aceito, edit, [] { QToolTip::hideText(); });
+    QObject::connect(guarda, &GuardaTexto::Aceito, aviso, [aviso] { aviso->clear(); });
     return guarda;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QValidator>
 
+class QLabel;
 class QLineEdit;
 
 namespace niv {
@@ -42,8 +43,9 @@ private:
     mutable Recusa m_recusa;
 };
 
-// For a dialog without a status bar: the reason of a refusal shows as a tip
-// just below the field.
-GuardaTexto *GuardaCampoDialogo(QLineEdit *edit, CampoTexto campo);
+// For a dialog without a status bar: the reason of a refusal shows in
+// `aviso`, a label of the dialog kept hidden until then (just below the
+// field), until the user's next change is taken; the dialog grows to show it.
+GuardaTexto *GuardaCampoDialogo(QLineEdit *edit, CampoTexto campo, QLabel *aviso);
 
 } // namespace niv

@@ -240,7 +240,7 @@ void TestStartup::empresaComControleNoArquivo()
     const QStringList informacoes = p.textos(QStringLiteral("informacao"));
     QCOMPARE(informacoes.size(), 1);
     QCOMPARE(informacoes.first().split(u'\n').mid(2),
-             QStringList{QString::fromUtf8("Nome da Empresa: \"Topo\u2409grafia\" → \"Topo grafia\"")});
+             QStringList{QString::fromUtf8("Nome da Empresa: \"Topo\uFFFDgrafia\" → \"Topo grafia\"")});
 }
 
 void TestStartup::linhaDoIdioma_data()

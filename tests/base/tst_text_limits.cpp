@@ -186,8 +186,8 @@ void TestTextLimits::mensagemListaOsAjustes()
     const QStringList linhas = ajustes.Mensagem().split(u'\n');
     QCOMPARE(linhas.first(),
              QStringLiteral("Estes textos não cabiam no arquivo como estavam e foram ajustados:"));
-    // The tab shows as its symbol.
-    QCOMPARE(linhas[2], QString::fromUtf8("Cliente: \"a\u2409b\" \u2192 \"a b\""));
+    // The tab shows as the replacement character, not as a gap.
+    QCOMPARE(linhas[2], QString::fromUtf8("Cliente: \"a\uFFFDb\" \u2192 \"a b\""));
     QCOMPARE(linhas[3], QString::fromUtf8("Linha 2: \"Estaca numero 1000\" \u2192 \"Estaca numero 1\""));
     QCOMPARE(linhas.size(), 2 + int(AjustesTexto::Listados) + 1);
     QCOMPARE(linhas.last(), QStringLiteral("... e mais 5."));

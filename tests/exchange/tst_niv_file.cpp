@@ -1034,11 +1034,11 @@ void TestNivFile::livroDeOutroProgramaTrazControles_data()
         << "BF\r\nCli\tente\r\nObra\r\nTrecho\r\n\r\n\r\n\r\n" + opcoes + "\r\n\r\n"
                + linha("INÍCIO", "A\tB", "obs\x81") + linha("RÉ", "C\x0C" "D", "x\x1A" "y\x9D") + fim
         << QStringList{"Cli ente", "A B", "obs ", "C D", "x y "}
-        << QStringList{QString::fromUtf8("Cliente: \"Cli\u2409ente\" → \"Cli ente\""),
-                       QString::fromUtf8("Linha 1, Nome Mira: \"A\u2409B\" → \"A B\""),
+        << QStringList{QString::fromUtf8("Cliente: \"Cli\uFFFDente\" → \"Cli ente\""),
+                       QString::fromUtf8("Linha 1, Nome Mira: \"A\uFFFDB\" → \"A B\""),
                        QString::fromUtf8("Linha 1, Observações: \"obs\uFFFD\" → \"obs \""),
-                       QString::fromUtf8("Linha 2, Nome Mira: \"C\u240CD\" → \"C D\""),
-                       QString::fromUtf8("Linha 2, Observações: \"x\u241Ay\uFFFD\" → \"x y \"")};
+                       QString::fromUtf8("Linha 2, Nome Mira: \"C\uFFFDD\" → \"C D\""),
+                       QString::fromUtf8("Linha 2, Observações: \"x\uFFFDy\uFFFD\" → \"x y \"")};
     QTest::newRow("a book as the program writes it")
         << "BF\r\nCliente\r\nObra\r\nTrecho\r\n\r\n\r\n\r\n" + opcoes + "\r\n\r\n"
                + linha("INÍCIO", "A B", "A\xE7\xE3o") + fim
@@ -1093,8 +1093,8 @@ void TestNivFile::estacaComControleDeOutroPrograma()
     QCOMPARE(c->lista.items, (QStringList{"0 0", "1 10.5", "Estação Çá Long"}));
     QCOMPARE(Blocos(c->sg1), (QStringList{"1 10.5", "Estação Çá Long"}));
     QCOMPARE(plataforma->textos(QStringLiteral("informacao")).first().split(u'\n').mid(2),
-             (QStringList{QString::fromUtf8("Estaca: \"0\u240B0\" → \"0 0\""),
-                          QString::fromUtf8("Estaca: \"1\u240910.5\" → \"1 10.5\"")}));
+             (QStringList{QString::fromUtf8("Estaca: \"0\uFFFD0\" → \"0 0\""),
+                          QString::fromUtf8("Estaca: \"1\uFFFD10.5\" → \"1 10.5\"")}));
 
     // The stations switch and store under the names shown.
     c->lista.text = QStringLiteral("1 10.5");

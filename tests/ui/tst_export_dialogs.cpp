@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
 #include <QtTest>
 
 using namespace niv;
@@ -190,12 +189,20 @@ void TestExportDialogs::secoesPeloDialogo()
                  (QStringList{"Edit1", "edit10", "edit2", "Button2", "cb3"}));
         QCOMPARE(edit10->text(), QStringLiteral("STN"));
         // The surface name is a line of the file: a character it does not
-        // keep is refused, and a tip under the field says why.
+        // keep is refused, and a line under the field says why until the
+        // next key is taken.
+        auto *aviso = filho<QLabel>(d, "aviso");
+        QVERIFY(!aviso->isVisible());
         edit10->setFocus(Qt::TabFocusReason);
         edit10->end(false);
         DigitaTexto(edit10, QString::fromUtf8("Δ"));
         QCOMPARE(edit10->text(), QStringLiteral("STN"));
-        QTRY_COMPARE(QToolTip::text(), QString::fromUtf8("O arquivo não guarda o caractere \"Δ\"."));
+        QVERIFY(aviso->isVisible());
+        QCOMPARE(aviso->text(), QString::fromUtf8("O arquivo não guarda o caractere \"Δ\"."));
+        QVERIFY(d.height() >= d.sizeHint().height());
+        DigitaTexto(edit10, QStringLiteral("X"));
+        QVERIFY(aviso->text().isEmpty());
+        QTest::keyClick(edit10, Qt::Key_Backspace);
         QVERIFY(cb3->isChecked() && edit2->isEnabled() && !button2->isEnabled());
         clica(cb3);
         QVERIFY(!edit2->isEnabled() && !filho<QLabel>(d, "Label2")->isEnabled());

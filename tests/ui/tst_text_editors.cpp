@@ -11,7 +11,6 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolTip>
 #include <QtTest>
 
 using namespace niv;
@@ -100,7 +99,13 @@ void TestTextEditors::celulaDaGrade()
     QCOMPARE(c().sb1.panels[2], motivo);
     if (motivo.isEmpty())
         return;
-    // The next key taken clears the reason.
+    // Another cell clears the reason, and so does the next key taken.
+    janela->Executa([&] { c().MoveCursor(c().sg1, coluna, 1); });
+    QVERIFY(aviso()->text().isEmpty());
+    janela->Executa([&] { c().MoveCursor(c().sg1, coluna, 2); });
+    sg1()->editor()->end(false);
+    DigitaTexto(sg1()->editor(), digitado.right(1));
+    QTRY_COMPARE(aviso()->text(), motivo);
     if (celula.isEmpty())
         QTest::keyClick(sg1()->editor(), 'x');
     else
@@ -213,8 +218,12 @@ void TestTextEditors::caixaDeEntrada()
             QLineEdit *edit = caixa.findChild<QLineEdit *>();
             edit->selectAll();
             DigitaTexto(edit, QString::fromUtf8("óźdź"));
-            QTRY_VERIFY(QToolTip::isVisible());
-            dica = QToolTip::text();
+            auto *aviso = caixa.findChild<QLabel *>(QStringLiteral("aviso"));
+            QVERIFY(aviso && aviso->isVisible());
+            // Below the field, and the box grew to hold it.
+            QVERIFY(aviso->geometry().top() >= edit->geometry().bottom());
+            QVERIFY(caixa.height() >= caixa.sizeHint().height());
+            dica = aviso->text();
             caixa.accept();
         },
         &visto);
