@@ -4,7 +4,7 @@
 #include "base/text_file.h"
 #include "base/text_helpers.h"
 
-#include <array>
+#include <algorithm>
 
 namespace niv {
 
@@ -113,22 +113,39 @@ bool CaractereGuardado(QChar caractere)
     return altosWindows1252().contains(caractere);
 }
 
+namespace {
+
+// The control characters of the code page, its line ends aside: the bytes
+// below the blank, DEL, and the five codes without a character.
+bool byteDeControle(unsigned char b)
+{
+    return (b < 0x20 && b != '\r' && b != '\n') || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F
+           || b == 0x90 || b == 0x9D;
+}
+
+} // namespace
+
 bool BytesGuardados(QByteArrayView bytes)
 {
-    static const std::array<bool, 256> guardado = [] {
-        std::array<bool, 256> tabela{};
-        QByteArray todos(256, Qt::Uninitialized);
-        for (int b = 0; b < 256; ++b)
-            todos[b] = char(b);
-        const QString decodificados = DecodificaWindows1252(todos);
-        for (int b = 0; b < 256; ++b)
-            tabela[size_t(b)] = b == '\r' || b == '\n' || CaractereGuardado(decodificados[b]);
-        return tabela;
-    }();
-    bool todos = true;
-    for (const char b : bytes)
-        todos &= guardado[static_cast<unsigned char>(b)];
-    return todos;
+    // A first look over blocks with two compares a byte, which the compiler
+    // does many bytes at a time, finds the blocks that may hold such a byte
+    // (below the blank but the line ends, or from DEL to 0x9D); only those
+    // are looked at byte by byte.
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    constexpr qsizetype bloco = 4096;
+    for (qsizetype inicio = 0; inicio < n; inicio += bloco) {
+        const qsizetype fim = std::min(n, inicio + bloco);
+        unsigned char suspeito = 0;
+        for (qsizetype i = inicio; i < fim; ++i) {
+            const unsigned char b = p[i];
+            suspeito |= static_cast<unsigned char>((b < 0x20) & (b != '\r') & (b != '\n'))
+                        | static_cast<unsigned char>(static_cast<unsigned char>(b - 0x7F) <= 0x9D - 0x7F);
+        }
+        if (suspeito && std::any_of(p + inicio, p + fim, byteDeControle))
+            return false;
+    }
+    return true;
 }
 
 Recusa ConfereTexto(QStringView texto, CampoTexto campo)

@@ -5,7 +5,9 @@
 // takes, and files of one-letter lines, which make many rows of few bytes.
 #include "base/errors.h"
 #include "base/text_file.h"
+#include "base/text_limits.h"
 #include "exchange/niv_file.h"
+#include "fieldbook/book_texts.h"
 #include "fieldbook/controls.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
@@ -341,6 +343,44 @@ void BM_ConfereLivroDeUmMilhao(benchmark::State &estado)
         benchmark::DoNotOptimize(ConfereLivro(bytes, arquivo.fileName()));
 }
 BENCHMARK(BM_ConfereLivroDeUmMilhao)->Unit(benchmark::kMillisecond);
+
+// The test that opening makes of every book: whether it holds a character a
+// save would not keep as it is, on the bytes of that book.
+void BM_BytesGuardadosDeUmMilhao(benchmark::State &estado)
+{
+    QTemporaryDir pasta;
+    QFile arquivo(escreveLivroDeUmMilhao(pasta.path()));
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        estado.SkipWithError("the book was not written");
+        return;
+    }
+    const QByteArray bytes = arquivo.readAll();
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(BytesGuardados(bytes));
+    estado.counters["MB"] = double(bytes.size()) / 1e6;
+}
+BENCHMARK(BM_BytesGuardadosDeUmMilhao)->Unit(benchmark::kMillisecond);
+
+// What a book that fails that test costs: every text of 100,000 rows read
+// again, and every name, each holding a tab, brought to the rules.
+void BM_AjustaCadernetaComTabs(benchmark::State &estado)
+{
+    Ambiente a;
+    for (int r = 2; r <= Linhas; ++r)
+        a.caderneta.sg1.SetCells(col::NomeMira, r, QStringLiteral("P\t%1").arg(r));
+    qsizetype ajustados = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        TCaderneta c(a.plataforma);
+        c.sg1 = a.caderneta.sg1;
+        estado.ResumeTiming();
+        AjustesTexto ajustes;
+        AjustaCaderneta(c, ajustes);
+        ajustados = ajustes.Quantos();
+    }
+    estado.counters["ajustados"] = double(ajustados);
+}
+BENCHMARK(BM_AjustaCadernetaComTabs)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

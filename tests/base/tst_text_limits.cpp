@@ -162,6 +162,14 @@ void TestTextLimits::bytesGuardados()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, guardados);
     QCOMPARE(BytesGuardados(bytes), guardados);
+    // Every byte, alone and deep in a long text, as the character it
+    // decodes to.
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray um(1, char(b));
+        const bool esperado = b == '\r' || b == '\n' || CaractereGuardado(DecodificaWindows1252(um)[0]);
+        QCOMPARE(BytesGuardados(um), esperado);
+        QCOMPARE(BytesGuardados(QByteArray(9000, 'a') + um + QByteArray(10, 'a')), esperado);
+    }
 }
 
 void TestTextLimits::mensagemListaOsAjustes()
