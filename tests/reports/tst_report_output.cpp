@@ -1,5 +1,7 @@
+#include "base/dictionary.h"
 #include "base/errors.h"
 #include "base/number_text.h"
+#include "base/row_kinds.h"
 #include "base/text_file.h"
 #include "reports/levelling_report.h"
 #include "reports/output/pdf_output.h"
@@ -226,6 +228,9 @@ void TestReportOutput::pdfDasSecoes()
 {
     TCaderneta &c = livro->c;
     PreencheSecoes(c);
+    // The first start point stands off the axis.
+    QCOMPARE(VisadaCanonica(c.sg1.Cells(col::Visada, 2)), QStringLiteral("INÍCIO"));
+    c.sg1.SetCells(col::DistEixo, 2, QStringLiteral("-12.50"));
     TForm8 janela(c);
     PreparaRegistros(janela, c);
     const QString caminho = pasta->filePath(QStringLiteral("secoes.pdf"));
@@ -238,9 +243,11 @@ void TestReportOutput::pdfDasSecoes()
     for (const char *esperado : {"RELATÓRIO DE NIVELAMENTO DE SEÇÕES TRANSVERSAIS", "DISTÂNCIA AO EIXO",
                                  "ESTACA: 10", "ESTACA: 20", "QUELVAR"})
         QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
-    static const QRegularExpression eixo(QStringLiteral("ESTACA: 10\\s+ALTITUDE NO EIXO:\\s+100\\.50000"));
+    // The altitude's caption on two lines beside it, the distance whole
+    // before it.
+    static const QRegularExpression eixo(QStringLiteral("ALTITUDE NO\\s+ESTACA: 10\\s+EIXO:\\s+100\\.50000"));
     QVERIFY2(eixo.match(texto).hasMatch(), qPrintable(texto));
-    static const QRegularExpression inicio(QStringLiteral("RN-1\\s+ALTITUDE INICIAL\\s+100\\.00000"));
+    static const QRegularExpression inicio(QStringLiteral("ALTITUDE\\s+RN-1\\s+-12\\.50\\s+INICIAL\\s+100\\.00000"));
     QVERIFY2(inicio.match(texto).hasMatch(), qPrintable(texto));
     static const QRegularExpression distanciaZero(QStringLiteral("EIXO\\s+1\\.00000\\s+0\\.00\\s+100\\.50000"));
     QVERIFY2(distanciaZero.match(texto).hasMatch(), qPrintable(texto));
@@ -308,13 +315,14 @@ void TestReportOutput::textosDaPaginaNaoSeSobrepoem_data()
         {QDate(2026, 5, 28), {"28/05/2026", "5/28/26", "28/05/2026", "28/5/26"}},
         {QDate(2026, 1, 5), {"05/01/2026", "1/5/26", "05/01/2026", "5/1/26"}},
     };
-    for (const char *relatorio : {"nivelamento", "secoes", "longo"})
+    for (const char *relatorio : {"nivelamento", "secoes", "longo", "secoes em espanhol"})
         for (size_t l = 0; l < std::size(locais); ++l)
             for (const auto &[data, impressas] : datas) {
                 QTest::addRow("%s %s %s", relatorio, locais[l].first, qPrintable(data.toString(Qt::ISODate)))
                     << relatorio << locais[l].second << data << impressas[l];
-                // Pages of a longer book: one date is enough.
-                if (relatorio == std::string_view("longo"))
+                // Pages of a longer book, or captions in another language:
+                // one date is enough.
+                if (relatorio != std::string_view("nivelamento") && relatorio != std::string_view("secoes"))
                     break;
             }
 }
@@ -327,8 +335,15 @@ void TestReportOutput::textosDaPaginaNaoSeSobrepoem()
     QFETCH(QString, impressa);
     TCaderneta &c = livro->c;
     std::unique_ptr<JanelaRelatorio> janela;
-    if (relatorio == u"secoes") {
+    if (relatorio.startsWith(u"secoes")) {
+        if (relatorio.endsWith(u"espanhol"))
+            Dicionario::global().DefineIdioma(Dicionario::Espanhol);
         PreencheSecoes(c);
+        // Start points on the section line, their distance to the axis
+        // beside the caption of their altitude.
+        for (int linha = 1; linha < c.sg1.RowCount(); ++linha)
+            if (VisadaCanonica(c.sg1.Cells(col::Visada, linha)) == u"INÍCIO")
+                c.sg1.SetCells(col::DistEixo, linha, linha < 5 ? QStringLiteral("-1234.50") : QStringLiteral("12.50"));
         janela = std::make_unique<TForm8>(c);
     } else {
         if (relatorio == u"longo")
