@@ -594,13 +594,14 @@ void TestNivFile::modoPelaLinha1_data()
     QTest::newRow("BF") << "BF" << int(Dicionario::Nativo) << int(ReVante) << true;
     QTest::newRow("BFFB") << "BFFB" << int(Dicionario::Nativo) << int(ReVanteVanteRe) << true;
     QTest::newRow("SEÇÃO") << "SEÇÃO" << int(Dicionario::Nativo) << int(SecoesTransversais) << true;
-    // A code of another language is a book whose mode is not recognised.
+    // A book saved under the other interface language keeps its mode.
     QTest::newRow("Spanish code read in Portuguese")
-        << "SECCIÓN" << int(Dicionario::Nativo) << int(ReVanteVanteRe) << true;
+        << "SECCIÓN" << int(Dicionario::Nativo) << int(SecoesTransversais) << true;
     QTest::newRow("Spanish code read in Spanish")
         << "SECCIÓN" << int(Dicionario::Espanhol) << int(SecoesTransversais) << true;
     QTest::newRow("Portuguese code read in Spanish")
-        << "SEÇÃO" << int(Dicionario::Espanhol) << int(ReVanteVanteRe) << true;
+        << "SEÇÃO" << int(Dicionario::Espanhol) << int(SecoesTransversais) << true;
+    QTest::newRow("BF read in Spanish") << "BF" << int(Dicionario::Espanhol) << int(ReVante) << true;
     // Anything else is no book at all.
     QTest::newRow("lower case") << "bf" << int(Dicionario::Nativo) << int(ReVanteVanteRe) << false;
     QTest::newRow("blank after") << "BF " << int(Dicionario::Nativo) << int(ReVanteVanteRe) << false;
@@ -641,6 +642,9 @@ void TestNivFile::modoPelaLinha1()
         QVERIFY(c->lista.items.isEmpty());
     }
     QVERIFY(plataforma->registros.isEmpty());
+    // Saved again, line 1 is the mode's code in the interface's language.
+    const char *const codigos[] = {"BF", "BFFB", "SEÇÃO"};
+    QCOMPARE(LinhasDoLivro(*c).first(), Traduz(QString::fromUtf8(codigos[modo])));
 }
 
 void TestNivFile::linhasCurtasEBrancas()
