@@ -439,7 +439,7 @@ void aplicaLivro(TCaderneta &c, LivroLido &&lido)
     const QString intervalo = Apara(opcoes.mid(18, 10));
     c.edit10.text = intervalo.isEmpty() ? QStringLiteral("20.00") : intervalo;
     // The writer's word starts one character later, after a blank.
-    c.cbest.checked = opcaoMarcada(opcoes, 40);
+    c.DefineTresFios(opcaoMarcada(opcoes, 40));
 
     c.edit4.text = linha[8];
 

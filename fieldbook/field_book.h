@@ -127,6 +127,11 @@ public:
     void cb3click();
     void cbestclick();
     void cbest2click();
+    // Sets the three-thread option: both its boxes (the bottom panel's and
+    // the cross-section layout's) and the read-only state of the distance
+    // column of both grids, so that the distance can be typed exactly when
+    // the option shows unchecked. Every change of the option goes through it.
+    void DefineTresFios(bool marcado);
 
     // ---- Levelling grid editing -------------------------------------------
     void sg1selectcell(int coluna, int linha);

@@ -570,6 +570,9 @@ void TestNivFile::opcoes()
     QFETCH(QString, intervalo);
 
     c->SetItemIndex(SecoesTransversais);
+    // The book open before used three threads.
+    c->cbest.checked = true;
+    c->cbestclick();
     leLinhas({QStringLiteral("SEÇÃO"), "", "", "", "", "", "", linha, "501.2"});
     QCOMPARE(c->cb1.checked, marcadas[0]);
     QCOMPARE(c->cb2.checked, marcadas[1]);
@@ -579,8 +582,11 @@ void TestNivFile::opcoes()
     QCOMPARE(c->edit4.enabled, marcadas[0]);
     QCOMPARE(c->edit10.enabled, marcadas[2]);
     QCOMPARE(c->edit4.text, QStringLiteral("501.2"));
-    // Only the threads' own box follows the file, not its mirror.
-    QVERIFY(!c->cbest2.checked);
+    // Both boxes of the three-thread option show the file's, and the
+    // distance columns can be typed exactly when it is off.
+    QCOMPARE(c->cbest2.checked, marcadas[3]);
+    QCOMPARE(c->sg1.EditCol(col::DistParcial), !marcadas[3]);
+    QCOMPARE(c->sg2.EditCol(col::DistEixo), !marcadas[3]);
 }
 
 void TestNivFile::modoPelaLinha1_data()

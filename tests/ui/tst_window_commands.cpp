@@ -5,6 +5,7 @@
 #include "ui/support/window_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -29,6 +30,7 @@ private slots:
     void novoDescartaOLivro();
     void salvarComoEAbrir();
     void abrirComFocoNoModoVaiParaAGrade();
+    void distanciaSegueOsTresFiosDoLivroAberto();
     void importarPerguntaAntes();
     void estacoesPelaCaixa();
     void apagarEstaca();
@@ -126,6 +128,31 @@ void TestWindowCommands::abrirComFocoNoModoVaiParaAGrade()
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w<VisaoGrade>("sg1")->editor()));
     QTest::keyClicks(QApplication::focusWidget(), "P");
     QCOMPARE(c().sg1.Cells(c().sg1.Col(), c().sg1.Row()), QStringLiteral("P"));
+}
+
+void TestWindowCommands::distanciaSegueOsTresFiosDoLivroAberto()
+{
+    // A book kept without three threads.
+    const QString semFios = ambiente->arquivo(QStringLiteral("sem fios.niv"));
+    arquivos = {semFios};
+    w<QAction>("salvarcomo1")->trigger();
+    QVERIFY(QFileInfo::exists(semFios));
+
+    // Three threads on: the distance is theirs alone.
+    clica(w<QCheckBox>("cbest"));
+    ModeloGrade *m = w<VisaoGrade>("sg1")->modelo();
+    QVERIFY(!(m->flags(m->Indice(5, 2)) & Qt::ItemIsEditable));
+
+    // The book opened shows them off, and the distance is typed again.
+    respostas = {QMessageBox::No};
+    arquivos = {semFios};
+    w<QAction>("abrir1")->trigger();
+    QVERIFY(!w<QCheckBox>("cbest")->isChecked());
+    QVERIFY(!w<QCheckBox>("cbest2")->isChecked());
+    QVERIFY(m->flags(m->Indice(5, 2)) & Qt::ItemIsEditable);
+    clicaCelula("sg1", 5, 2);
+    QTest::keyClicks(QApplication::focusWidget(), "25\r");
+    QCOMPARE(m->data(m->Indice(5, 2)).toString(), QStringLiteral("25.00"));
 }
 
 void TestWindowCommands::importarPerguntaAntes()
