@@ -814,6 +814,16 @@ void TestSurveyorSessions::importaArquivoDoNivel()
     QCOMPARE(mostrado("sg1", 7, 5), QStringLiteral("123.53588"));
     QCOMPARE(mostrado("sg1", 7, 6), QStringLiteral("124.43583"));
     QCOMPARE(rotulo("label6"), QStringLiteral("Comprimento:   110.10 m."));
+
+    // The imported book is on no disk yet: Sair asks first, and Cancel
+    // keeps it in the window.
+    QVERIFY(perguntas.isEmpty());
+    respostas = {QMessageBox::Cancel};
+    w<QAction>("sair1")->trigger();
+    QCOMPARE(perguntas, QStringList{QStringLiteral("Deseja Salvar as Alterações?")});
+    QVERIFY(janela->isVisible());
+    QCOMPARE(janela->windowTitle(), QStringLiteral("Nivelamento Geométrico - ") + nome);
+    QVERIFY(!QFileInfo::exists(nome));
 }
 
 QTEST_MAIN(TestSurveyorSessions)
