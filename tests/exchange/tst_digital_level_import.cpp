@@ -314,6 +314,8 @@ void TestDigitalLevelImport::importaLivros()
     QCOMPARE(plataforma->registros.size(), 0);
     QCOMPARE(linhasDoLivro(), linhas);
     QCOMPARE(c->ItemIndex(), modo);
+    // The rows imported fix the mode.
+    QVERIFY(!c->ModoLivre());
     const QString nome = caminho.left(caminho.size() - 4) + u'_' + trecho + QStringLiteral(".niv");
     QCOMPARE(c->NomeArquivo, nome);
     QCOMPARE(c->Caption, QStringLiteral("Nivelamento Geométrico - ") + nome);

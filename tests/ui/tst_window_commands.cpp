@@ -6,6 +6,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -32,6 +35,7 @@ private slots:
     void abrirComFocoNoModoVaiParaAGrade();
     void distanciaSegueOsTresFiosDoLivroAberto();
     void importarPerguntaAntes();
+    void colarFixaOModo();
     void estacoesPelaCaixa();
     void apagarEstaca();
 };
@@ -164,6 +168,36 @@ void TestWindowCommands::importarPerguntaAntes()
     w<QAction>("arquivoraw1")->trigger();
     QCOMPARE(perguntas, QStringList{QStringLiteral("Deseja Salvar as Alterações?")});
     QCOMPARE(w<QLineEdit>("edit1")->text(), QStringLiteral("Prefeitura"));
+}
+
+void TestWindowCommands::colarFixaOModo()
+{
+    // Two rows pasted into a new book, no key typed.
+    QGuiApplication::clipboard()->setText(QStringLiteral("RÉ\tA\t1.50000\t\t\t30.00\t\r\n"
+                                                         "VANTE\tB\t\t\t1.20000\t30.00\t\r\n"));
+    clicaCelula("sg1", 1, 2);
+    w<QAction>("colar2")->trigger();
+    QCOMPARE(c().sg1.RowCount(), 4);
+    QVERIFY(!w<QWidget>("rg1")->isEnabled());
+    clica(w<QRadioButton>("rg1item2"));
+    QCOMPARE(c().ItemIndex(), int(ReVante));
+    QVERIFY(w<VisaoGrade>("sg1")->isVisible());
+
+    // Saved, the book keeps its mode and the rows.
+    const QString arquivo = ambiente->arquivo(QStringLiteral("colado.niv"));
+    arquivos = {arquivo};
+    w<QAction>("fechar1")->trigger();
+    QFile salvo(arquivo);
+    QVERIFY(salvo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = salvo.readAll();
+    QVERIFY(bytes.startsWith("BF\r\n"));
+    QVERIFY(bytes.contains("1.50000"));
+    QVERIFY(bytes.contains("1.20000"));
+
+    // Novo gives the choice back.
+    w<QAction>("novo1")->trigger();
+    QVERIFY(w<QWidget>("rg1")->isEnabled());
+    QVERIFY(perguntas.isEmpty());
 }
 
 void TestWindowCommands::estacoesPelaCaixa()
