@@ -21,6 +21,13 @@ bool EhArquivoDoLivro(TCaderneta &c, const QString &caminho)
     return MesmoArquivo(CaminhoArquivo(c, caminho), CaminhoArquivo(c, c.NomeArquivo));
 }
 
+void RecusaArquivoDoLivro(TCaderneta &c, const QString &caminho)
+{
+    if (EhArquivoDoLivro(c, caminho))
+        throw Erro(FormataMensagem(Traduz(QStringLiteral("O arquivo %s é o da caderneta aberta e não foi gravado.")),
+                                   u'"' + CaminhoArquivo(c, caminho) + u'"'));
+}
+
 bool ConfirmaDestino(TCaderneta &c, const QString &caminho, bool substituicaoConfirmada)
 {
     // What the writer would refuse (a pipe, a folder, another user's link in

@@ -15,6 +15,11 @@ struct DialogoArquivo;
 // MesmoArquivo says how.
 bool EhArquivoDoLivro(TCaderneta &caderneta, const QString &caminho);
 
+// Raises Erro, naming the file, when `caminho` leads to the open book's
+// file: for a file the program writes of its own accord (a settings file),
+// which must not take the place of a book the user keeps under its name.
+void RecusaArquivoDoLivro(TCaderneta &caderneta, const QString &caminho);
+
 // Checks the destination before anything is built or written: what the
 // writer refuses (ConfereDestino) raises ErroEntradaSaida and the book's own
 // file raises Erro, both before any question; an existing file is replaced

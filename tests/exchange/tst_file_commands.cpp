@@ -53,6 +53,7 @@ private slots:
     void secoesComNomeDeImportacaoNaoSubstituem();
     void pastaDoUltimoArquivo();
     void ultimaPastaQueNaoSeGravaNaoDesfazOSalvar();
+    void livroComONomeDaUltimaPastaFicaInteiro();
     void mensagem();
     void abrir();
     void formshowAbreLivroDaLinhaDeComando();
@@ -531,6 +532,21 @@ void TestFileCommands::ultimaPastaQueNaoSeGravaNaoDesfazOSalvar()
 #else
     QSKIP("file permissions are those of Unix");
 #endif
+}
+
+// A book saved under the last-folder file's name keeps what was saved: the
+// folder is not recorded over it.
+void TestFileCommands::livroComONomeDaUltimaPastaFicaInteiro()
+{
+    const QString dir = ambiente->arquivo(QStringLiteral("quelvar.dir"));
+    ambiente->escreve(QStringLiteral("quelvar.dir"), {QStringLiteral("/outra/")});
+    altera(QStringLiteral("no arquivo da pasta"));
+    plataforma->arquivosSalvar = {dir};
+    salvarcomo1click(*c);
+    QVERIFY(c->Salvo);
+    QCOMPARE(clienteNoArquivo(dir), QStringLiteral("no arquivo da pasta"));
+    QCOMPARE(plataforma->errosAplicacao(),
+             QStringList{QStringLiteral("O arquivo \"%1\" é o da caderneta aberta e não foi gravado.").arg(dir)});
 }
 
 void TestFileCommands::mensagem()
