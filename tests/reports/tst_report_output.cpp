@@ -523,6 +523,10 @@ void TestReportOutput::impressaoEmArquivoInteiraOuNada_data()
     QTest::newRow("the book's file") << "obra/livro.niv" << "é o da caderneta aberta";
     QTest::newRow("the book's file spelled another way") << "obra/../obra/./livro.niv" << "é o da caderneta aberta";
     QTest::newRow("a link to the book's file") << "atalho.pdf" << "é o da caderneta aberta";
+    QTest::newRow("a hard link to the book's file") << "outro-nome.pdf" << "é o da caderneta aberta";
+    // A link another user put in a shared folder, to a file of the user's.
+    QTest::newRow("another user's link in a shared folder") << "compartilhada/saida.pdf"
+                                                            << "link simbólico de outro usuário";
     // Anything but a regular file, refused without waiting on it.
     QTest::newRow("a pipe with a reader") << "tubo.pdf" << "não é um arquivo comum";
     QTest::newRow("a folder") << "obra" << "não é um arquivo comum";
@@ -550,6 +554,19 @@ void TestReportOutput::impressaoEmArquivoInteiraOuNada()
     QVERIFY(QFile::link(arquivoLivro, pasta->filePath(QStringLiteral("atalho.pdf"))));
     int leitura = -1;
 #ifdef Q_OS_UNIX
+    QCOMPARE(::link(QFile::encodeName(arquivoLivro).constData(),
+                    QFile::encodeName(pasta->filePath(QStringLiteral("outro-nome.pdf"))).constData()),
+             0);
+    if (destino.startsWith(u"compartilhada")) {
+        if (::geteuid() != 0)
+            QSKIP("giving a link to another user needs the administrator");
+        const QString compartilhada = pasta->filePath(QStringLiteral("compartilhada"));
+        QVERIFY(QDir().mkdir(compartilhada));
+        QCOMPARE(::chmod(QFile::encodeName(compartilhada).constData(), 01777), 0);
+        const QString link = pasta->filePath(destino);
+        QVERIFY(QFile::link(pasta->filePath(QStringLiteral("anterior.pdf")), link));
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), 4321, 4321), 0);
+    }
     const QByteArray tubo = QFile::encodeName(pasta->filePath(QStringLiteral("tubo.pdf")));
     QVERIFY(::mkfifo(tubo.constData(), 0600) == 0);
     leitura = ::open(tubo.constData(), O_RDONLY | O_NONBLOCK);
