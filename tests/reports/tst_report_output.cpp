@@ -10,8 +10,11 @@
 #include "reports/sections_report.h"
 #include "reports/support/report_books.h"
 #include "support/file_faults.h"
+#include "ui/support/modal_wait.h"
 
+#include <QDialogButtonBox>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -130,6 +133,8 @@ private slots:
     void impressaoEmArquivoInteiraOuNada_data();
     void impressaoEmArquivoInteiraOuNada();
     void visualizacaoImprimeEmArquivoComoAImpressao();
+    void dialogoDeImpressaoRecusaAntesDePerguntar_data();
+    void dialogoDeImpressaoRecusaAntesDePerguntar();
     void caixaDeAndamentoCancela_data();
     void caixaDeAndamentoCancela();
     void dispositivoDesconhecido();
@@ -655,6 +660,66 @@ void TestReportOutput::visualizacaoImprimeEmArquivoComoAImpressao()
     const QString relatorio = pasta->filePath(QStringLiteral("relatorio.pdf"));
     imprimeEm(relatorio);
     QVERIFY(textoDoPdf(relatorio).join(QString()).contains(QStringLiteral("RELATÓRIO DE NIVELAMENTO")));
+}
+
+void TestReportOutput::dialogoDeImpressaoRecusaAntesDePerguntar_data()
+{
+    QTest::addColumn<QString>("destino");
+    QTest::addColumn<bool>("leitor");
+    QTest::addColumn<QString>("mensagem");
+    // With no reader, Qt's own check of the file would wait on it for good.
+    QTest::newRow("a pipe with no reader") << "tubo.pdf" << false << "não é um arquivo comum";
+    QTest::newRow("a pipe with a reader") << "tubo.pdf" << true << "não é um arquivo comum";
+    QTest::newRow("the book's file") << "livro.niv" << false << "é o da caderneta aberta";
+}
+
+// The print dialog refuses, before Qt's own check and question, what the
+// program would refuse anyway, and stays open for another name.
+void TestReportOutput::dialogoDeImpressaoRecusaAntesDePerguntar()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, destino);
+    QFETCH(bool, leitor);
+    QFETCH(QString, mensagem);
+    TCaderneta &c = livro->c;
+    PreencheReVante(c, true);
+    c.NomeArquivo = pasta->filePath(QStringLiteral("livro.niv"));
+    GravaBytesArquivo(c.NomeArquivo, "BF\r\nlivro\r\n");
+    const QByteArray tubo = QFile::encodeName(pasta->filePath(QStringLiteral("tubo.pdf")));
+    QCOMPARE(::mkfifo(tubo.constData(), 0600), 0);
+    const int leitura = leitor ? ::open(tubo.constData(), O_RDONLY | O_NONBLOCK) : -1;
+    const auto fecha = qScopeGuard([&] {
+        if (leitura >= 0)
+            ::close(leitura);
+    });
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    QStringList caixas;
+    bool continuaAberto = false;
+    DefineExibicaoModal([&](QDialog &dialogo) {
+        auto *arquivo = dialogo.findChild<QLineEdit *>(QStringLiteral("filename"));
+        auto *botoes = dialogo.findChild<QDialogButtonBox *>();
+        if (!arquivo || !botoes)
+            return int(QDialog::Rejected);
+        // Every box over the dialog is read and answered No.
+        RespostaCaixas respostas;
+        dialogo.show();
+        arquivo->setText(pasta->filePath(destino));
+        botoes->button(QDialogButtonBox::Ok)->click();
+        continuaAberto = dialogo.isVisible() && dialogo.result() != QDialog::Accepted;
+        caixas = respostas.textos;
+        return int(QDialog::Rejected);
+    });
+    janela.r1.DeviceType = QStringLiteral("Printer");
+    ImprimeRelatorio(janela.r1);
+    QVERIFY(continuaAberto);
+    QCOMPARE(caixas.size(), 1);
+    QVERIFY2(caixas.constFirst().contains(mensagem), qPrintable(caixas.constFirst()));
+    QCOMPARE(LeBytesArquivo(c.NomeArquivo), QByteArray("BF\r\nlivro\r\n"));
+    QVERIFY(!QFileInfo(QFile::decodeName(tubo)).isFile());
+#else
+    QSKIP("pipes are those of Unix");
+#endif
 }
 
 void TestReportOutput::caixaDeAndamentoCancela_data()
