@@ -78,11 +78,11 @@ public:
     // Where no new file can be made beside the target, nothing is written,
     // unless the writer knows the size it will give, `tamanhoNoLugar`: where
     // the user may change the file but not make one beside it (a shared
-    // folder), the file is then written in place. The room for that many
-    // bytes is taken on the disk before the file is touched, so that a full
-    // disk fails with the file as it was; a failure after that (the program
-    // killed, a failing disk) may leave it part old, part new, and is
-    // reported.
+    // folder), the file is then written in place. On Unix the room for that
+    // many bytes is taken on the disk before the file is touched, so that a
+    // full disk fails with the file as it was; a failure after that (the
+    // program killed, a failing disk) may leave it part old, part new, and
+    // is reported.
     explicit GravacaoArquivo(const QString &caminho, std::optional<qint64> tamanhoNoLugar = std::nullopt);
     ~GravacaoArquivo();
     GravacaoArquivo(const GravacaoArquivo &) = delete;
@@ -126,8 +126,8 @@ private:
 // whole text is on disk; throws ErroEntradaSaida on failure and leaves the
 // former file as it was. Where a file may be written but no new file made
 // beside it, it is written in place, once the room for the new text is
-// taken on the disk: a full disk then fails with the file as it was. What
-// is refused is what GravacaoArquivo refuses.
+// taken on the disk (Unix): a full disk then fails with the file as it
+// was. What is refused is what GravacaoArquivo refuses.
 void GravaArquivoTexto(const QString &caminho, const QStringList &linhas);
 // The same for text already encoded, line ends included.
 void GravaBytesArquivo(const QString &caminho, const QByteArray &bytes);
