@@ -9,6 +9,7 @@
 #include "reports/paginated_report.h"
 #include "reports/report.h"
 
+#include <QChildEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
@@ -55,39 +56,6 @@ void gravaArquivo(Relatorio &relatorio, const RelatorioPaginado &paginado, const
     GravaPaginasPdf(paginado, relatorio.Layout().pagina.nomeDocumento, impressora.pageLayout(), arquivo, de, ate);
 }
 
-void visualiza(Relatorio &relatorio, const RelatorioPaginado &paginado, CaixaAndamento &andamento, QWidget *pai)
-{
-    QPrinter impressora(QPrinter::HighResolution);
-    ConfiguraImpressora(impressora, relatorio.Layout());
-    QPrintPreviewDialog dialogo(&impressora, pai);
-    dialogo.setObjectName(QStringLiteral("Visualizacao"));
-    dialogo.setWindowTitle(relatorio.Layout().pagina.nomeDocumento);
-    // What goes wrong while the preview draws is told once it has closed:
-    // nothing may be thrown through its event loop.
-    std::exception_ptr falha;
-    QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo, [&](QPrinter *destino) {
-        andamento.Inicia();
-        try {
-            if (!EhVisualizacao(*destino) && !destino->outputFileName().isEmpty())
-                gravaArquivo(relatorio, paginado, *destino, 1, paginado.NumeroPaginas());
-            else
-                DesenhaPaginas(paginado, *destino, 1, paginado.NumeroPaginas());
-        } catch (const RelatorioCancelado &) {
-            // Stopped: the preview closes, showing nothing.
-            QTimer::singleShot(0, &dialogo, &QDialog::reject);
-        } catch (...) {
-            falha = std::current_exception();
-            QTimer::singleShot(0, &dialogo, &QDialog::reject);
-        }
-        andamento.Termina();
-    });
-    JanelaVisualizacaoQt janela(dialogo);
-    relatorio.PreviewFormCreate(janela);
-    exibicao()(dialogo);
-    if (falha)
-        std::rethrow_exception(falha);
-}
-
 // Qt's print dialog opens the output file to see that it may be written
 // before it asks whether to replace it: it would wait for good on a pipe
 // with no reader, and ask about a pipe, another user's link or the book's
@@ -117,6 +85,64 @@ void recusaAntesDoDialogo(QPrintDialog &dialogo, const Relatorio &relatorio)
         }
         QMetaObject::invokeMethod(&dialogo, "_q_checkFields");
     });
+}
+
+// The preview's own print button opens a print dialog of Qt's on a printer
+// of the system: it gets the same checks once it is built and about to show.
+class ConfereImpressaoDaVisualizacao : public QObject
+{
+public:
+    explicit ConfereImpressaoDaVisualizacao(const Relatorio &relatorio) : m_relatorio(relatorio) {}
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::ChildPolished) {
+            auto *dialogo = qobject_cast<QPrintDialog *>(static_cast<QChildEvent *>(evento)->child());
+            if (dialogo && !dialogo->property(conferido).toBool()) {
+                dialogo->setProperty(conferido, true);
+                recusaAntesDoDialogo(*dialogo, m_relatorio);
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char *conferido = "nivConferido";
+    const Relatorio &m_relatorio;
+};
+
+void visualiza(Relatorio &relatorio, const RelatorioPaginado &paginado, CaixaAndamento &andamento, QWidget *pai)
+{
+    QPrinter impressora(QPrinter::HighResolution);
+    ConfiguraImpressora(impressora, relatorio.Layout());
+    QPrintPreviewDialog dialogo(&impressora, pai);
+    dialogo.setObjectName(QStringLiteral("Visualizacao"));
+    dialogo.setWindowTitle(relatorio.Layout().pagina.nomeDocumento);
+    ConfereImpressaoDaVisualizacao confere(relatorio);
+    dialogo.installEventFilter(&confere);
+    // What goes wrong while the preview draws is told once it has closed:
+    // nothing may be thrown through its event loop.
+    std::exception_ptr falha;
+    QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo, [&](QPrinter *destino) {
+        andamento.Inicia();
+        try {
+            if (!EhVisualizacao(*destino) && !destino->outputFileName().isEmpty())
+                gravaArquivo(relatorio, paginado, *destino, 1, paginado.NumeroPaginas());
+            else
+                DesenhaPaginas(paginado, *destino, 1, paginado.NumeroPaginas());
+        } catch (const RelatorioCancelado &) {
+            // Stopped: the preview closes, showing nothing.
+            QTimer::singleShot(0, &dialogo, &QDialog::reject);
+        } catch (...) {
+            falha = std::current_exception();
+            QTimer::singleShot(0, &dialogo, &QDialog::reject);
+        }
+        andamento.Termina();
+    });
+    JanelaVisualizacaoQt janela(dialogo);
+    relatorio.PreviewFormCreate(janela);
+    exibicao()(dialogo);
+    if (falha)
+        std::rethrow_exception(falha);
 }
 
 void imprime(Relatorio &relatorio, const RelatorioPaginado &paginado, CaixaAndamento &andamento, QWidget *pai)

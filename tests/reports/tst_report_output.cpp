@@ -135,6 +135,7 @@ private slots:
     void visualizacaoImprimeEmArquivoComoAImpressao();
     void dialogoDeImpressaoRecusaAntesDePerguntar_data();
     void dialogoDeImpressaoRecusaAntesDePerguntar();
+    void impressaoDaVisualizacaoRecusaAntesDePerguntar();
     void caixaDeAndamentoCancela_data();
     void caixaDeAndamentoCancela();
     void dispositivoDesconhecido();
@@ -717,6 +718,51 @@ void TestReportOutput::dialogoDeImpressaoRecusaAntesDePerguntar()
     QVERIFY2(caixas.constFirst().contains(mensagem), qPrintable(caixas.constFirst()));
     QCOMPARE(LeBytesArquivo(c.NomeArquivo), QByteArray("BF\r\nlivro\r\n"));
     QVERIFY(!QFileInfo(QFile::decodeName(tubo)).isFile());
+#else
+    QSKIP("pipes are those of Unix");
+#endif
+}
+
+// The preview's own print button, on a printer of the system, opens Qt's
+// print dialog over the preview: it refuses the same names first. (Without
+// a printer here the dialog is opened over the preview as Qt opens it.)
+void TestReportOutput::impressaoDaVisualizacaoRecusaAntesDePerguntar()
+{
+#ifdef Q_OS_UNIX
+    TCaderneta &c = livro->c;
+    PreencheReVante(c, true);
+    const QByteArray tubo = QFile::encodeName(pasta->filePath(QStringLiteral("tubo.pdf")));
+    QCOMPARE(::mkfifo(tubo.constData(), 0600), 0);
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    QStringList caixas;
+    bool dialogoVisto = false, continuaAberto = false;
+    DefineExibicaoModal([&](QDialog &dialogo) {
+        auto *previa = qobject_cast<QPrintPreviewDialog *>(&dialogo);
+        if (!previa)
+            return int(QDialog::Rejected);
+        QuandoModal<QPrintDialog>(
+            [&](QPrintDialog &impressao) {
+                RespostaCaixas respostas;
+                auto *arquivo = impressao.findChild<QLineEdit *>(QStringLiteral("filename"));
+                auto *botoes = impressao.findChild<QDialogButtonBox *>();
+                QVERIFY(arquivo && botoes);
+                arquivo->setText(QFile::decodeName(tubo));
+                botoes->button(QDialogButtonBox::Ok)->click();
+                continuaAberto = impressao.isVisible();
+                caixas = respostas.textos;
+            },
+            &dialogoVisto);
+        QPrintDialog impressao(previa->printer(), previa);
+        impressao.exec();
+        return int(QDialog::Rejected);
+    });
+    janela.r1.DeviceType = QStringLiteral("Screen");
+    ImprimeRelatorio(janela.r1);
+    QVERIFY(dialogoVisto);
+    QVERIFY(continuaAberto);
+    QCOMPARE(caixas.size(), 1);
+    QVERIFY2(caixas.constFirst().contains(QStringLiteral("não é um arquivo comum")), qPrintable(caixas.constFirst()));
 #else
     QSKIP("pipes are those of Unix");
 #endif
