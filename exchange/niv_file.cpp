@@ -509,7 +509,7 @@ void GravaArquivo(TCaderneta &c)
     // only once the whole book is on disk.
     const QByteArray bytes = BytesDoLivro(c);
     GravaBytesArquivo(CaminhoArquivo(c, c.NomeArquivo), bytes);
-    GravaDiretorio(c.plataforma());
+    GravaDiretorio(c);
 }
 
 void LeArquivo(TCaderneta &c)

@@ -1,6 +1,7 @@
 #include "reports/output/report_devices.h"
 
 #include "base/errors.h"
+#include "base/write_target.h"
 #include "reports/output/pdf_output.h"
 #include "reports/output/qt_text_measurer.h"
 #include "reports/output/report_pages.h"
@@ -8,6 +9,11 @@
 #include "reports/paginated_report.h"
 #include "reports/report.h"
 
+#include <QChildEvent>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -50,6 +56,60 @@ void gravaArquivo(Relatorio &relatorio, const RelatorioPaginado &paginado, const
     GravaPaginasPdf(paginado, relatorio.Layout().pagina.nomeDocumento, impressora.pageLayout(), arquivo, de, ate);
 }
 
+// Qt's print dialog opens the output file to see that it may be written
+// before it asks whether to replace it: it would wait for good on a pipe
+// with no reader, and ask about a pipe, another user's link or the book's
+// own file, all of which the program refuses anyway. Those are refused
+// first, in a box over the dialog, which stays open for another name. Where
+// Qt's dialog is not built as expected, the writer still refuses them after.
+void recusaAntesDoDialogo(QPrintDialog &dialogo, const Relatorio &relatorio)
+{
+    auto *botoes = dialogo.findChild<QDialogButtonBox *>();
+    auto *arquivo = dialogo.findChild<QLineEdit *>(QStringLiteral("filename"));
+    if (!botoes || !arquivo || dialogo.metaObject()->indexOfMethod("_q_checkFields()") < 0)
+        return;
+    QObject::disconnect(botoes, &QDialogButtonBox::accepted, &dialogo, nullptr);
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &dialogo, [&dialogo, &relatorio, arquivo] {
+        if (arquivo->isEnabled() && !arquivo->text().isEmpty()) {
+            // A relative name is taken from the home folder, as Qt takes it.
+            QString caminho = arquivo->text();
+            if (QDir::isRelativePath(caminho))
+                caminho = QDir::homePath() + u'/' + caminho;
+            try {
+                ConfereDestino(caminho);
+                relatorio.ConfirmaArquivoSaida(caminho);
+            } catch (const Erro &e) {
+                QMessageBox::critical(&dialogo, dialogo.windowTitle(), e.mensagem());
+                return;
+            }
+        }
+        QMetaObject::invokeMethod(&dialogo, "_q_checkFields");
+    });
+}
+
+// The preview's own print button opens a print dialog of Qt's on a printer
+// of the system: it gets the same checks once it is built and about to show.
+class ConfereImpressaoDaVisualizacao : public QObject
+{
+public:
+    explicit ConfereImpressaoDaVisualizacao(const Relatorio &relatorio) : m_relatorio(relatorio) {}
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::ChildPolished) {
+            auto *dialogo = qobject_cast<QPrintDialog *>(static_cast<QChildEvent *>(evento)->child());
+            if (dialogo && !dialogo->property(conferido).toBool()) {
+                dialogo->setProperty(conferido, true);
+                recusaAntesDoDialogo(*dialogo, m_relatorio);
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char *conferido = "nivConferido";
+    const Relatorio &m_relatorio;
+};
+
 void visualiza(Relatorio &relatorio, const RelatorioPaginado &paginado, CaixaAndamento &andamento, QWidget *pai)
 {
     QPrinter impressora(QPrinter::HighResolution);
@@ -57,6 +117,8 @@ void visualiza(Relatorio &relatorio, const RelatorioPaginado &paginado, CaixaAnd
     QPrintPreviewDialog dialogo(&impressora, pai);
     dialogo.setObjectName(QStringLiteral("Visualizacao"));
     dialogo.setWindowTitle(relatorio.Layout().pagina.nomeDocumento);
+    ConfereImpressaoDaVisualizacao confere(relatorio);
+    dialogo.installEventFilter(&confere);
     // What goes wrong while the preview draws is told once it has closed:
     // nothing may be thrown through its event loop.
     std::exception_ptr falha;
@@ -89,6 +151,7 @@ void imprime(Relatorio &relatorio, const RelatorioPaginado &paginado, CaixaAndam
     ConfiguraImpressora(impressora, relatorio.Layout());
     QPrintDialog dialogo(&impressora, pai);
     dialogo.setObjectName(QStringLiteral("DialogoImpressao"));
+    recusaAntesDoDialogo(dialogo, relatorio);
     dialogo.setOption(QAbstractPrintDialog::PrintToFile, relatorio.Layout().permiteArquivo);
     dialogo.setMinMax(1, paginado.NumeroPaginas());
     if (exibicao()(dialogo) != QDialog::Accepted)

@@ -12,8 +12,11 @@
 #include "reports/sections_report.h"
 #include "reports/support/report_books.h"
 #include "support/file_faults.h"
+#include "ui/support/modal_wait.h"
 
+#include <QDialogButtonBox>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -132,6 +135,9 @@ private slots:
     void impressaoEmArquivoInteiraOuNada_data();
     void impressaoEmArquivoInteiraOuNada();
     void visualizacaoImprimeEmArquivoComoAImpressao();
+    void dialogoDeImpressaoRecusaAntesDePerguntar_data();
+    void dialogoDeImpressaoRecusaAntesDePerguntar();
+    void impressaoDaVisualizacaoRecusaAntesDePerguntar();
     void caixaDeAndamentoCancela_data();
     void caixaDeAndamentoCancela();
     void dispositivoDesconhecido();
@@ -538,6 +544,10 @@ void TestReportOutput::impressaoEmArquivoInteiraOuNada_data()
     QTest::newRow("the book's file") << "obra/livro.niv" << "é o da caderneta aberta";
     QTest::newRow("the book's file spelled another way") << "obra/../obra/./livro.niv" << "é o da caderneta aberta";
     QTest::newRow("a link to the book's file") << "atalho.pdf" << "é o da caderneta aberta";
+    QTest::newRow("a hard link to the book's file") << "outro-nome.pdf" << "é o da caderneta aberta";
+    // A link another user put in a shared folder, to a file of the user's.
+    QTest::newRow("another user's link in a shared folder") << "compartilhada/saida.pdf"
+                                                            << "link simbólico de outro usuário";
     // Anything but a regular file, refused without waiting on it.
     QTest::newRow("a pipe with a reader") << "tubo.pdf" << "não é um arquivo comum";
     QTest::newRow("a folder") << "obra" << "não é um arquivo comum";
@@ -565,6 +575,19 @@ void TestReportOutput::impressaoEmArquivoInteiraOuNada()
     QVERIFY(QFile::link(arquivoLivro, pasta->filePath(QStringLiteral("atalho.pdf"))));
     int leitura = -1;
 #ifdef Q_OS_UNIX
+    QCOMPARE(::link(QFile::encodeName(arquivoLivro).constData(),
+                    QFile::encodeName(pasta->filePath(QStringLiteral("outro-nome.pdf"))).constData()),
+             0);
+    if (destino.startsWith(u"compartilhada")) {
+        if (::geteuid() != 0)
+            QSKIP("giving a link to another user needs the administrator");
+        const QString compartilhada = pasta->filePath(QStringLiteral("compartilhada"));
+        QVERIFY(QDir().mkdir(compartilhada));
+        QCOMPARE(::chmod(QFile::encodeName(compartilhada).constData(), 01777), 0);
+        const QString link = pasta->filePath(destino);
+        QVERIFY(QFile::link(pasta->filePath(QStringLiteral("anterior.pdf")), link));
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), 4321, 4321), 0);
+    }
     const QByteArray tubo = QFile::encodeName(pasta->filePath(QStringLiteral("tubo.pdf")));
     QVERIFY(::mkfifo(tubo.constData(), 0600) == 0);
     leitura = ::open(tubo.constData(), O_RDONLY | O_NONBLOCK);
@@ -653,6 +676,111 @@ void TestReportOutput::visualizacaoImprimeEmArquivoComoAImpressao()
     const QString relatorio = pasta->filePath(QStringLiteral("relatorio.pdf"));
     imprimeEm(relatorio);
     QVERIFY(textoDoPdf(relatorio).join(QString()).contains(QStringLiteral("RELATÓRIO DE NIVELAMENTO")));
+}
+
+void TestReportOutput::dialogoDeImpressaoRecusaAntesDePerguntar_data()
+{
+    QTest::addColumn<QString>("destino");
+    QTest::addColumn<bool>("leitor");
+    QTest::addColumn<QString>("mensagem");
+    // With no reader, Qt's own check of the file would wait on it for good.
+    QTest::newRow("a pipe with no reader") << "tubo.pdf" << false << "não é um arquivo comum";
+    QTest::newRow("a pipe with a reader") << "tubo.pdf" << true << "não é um arquivo comum";
+    QTest::newRow("the book's file") << "livro.niv" << false << "é o da caderneta aberta";
+}
+
+// The print dialog refuses, before Qt's own check and question, what the
+// program would refuse anyway, and stays open for another name.
+void TestReportOutput::dialogoDeImpressaoRecusaAntesDePerguntar()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, destino);
+    QFETCH(bool, leitor);
+    QFETCH(QString, mensagem);
+    TCaderneta &c = livro->c;
+    PreencheReVante(c, true);
+    c.NomeArquivo = pasta->filePath(QStringLiteral("livro.niv"));
+    GravaBytesArquivo(c.NomeArquivo, "BF\r\nlivro\r\n");
+    const QByteArray tubo = QFile::encodeName(pasta->filePath(QStringLiteral("tubo.pdf")));
+    QCOMPARE(::mkfifo(tubo.constData(), 0600), 0);
+    const int leitura = leitor ? ::open(tubo.constData(), O_RDONLY | O_NONBLOCK) : -1;
+    const auto fecha = qScopeGuard([&] {
+        if (leitura >= 0)
+            ::close(leitura);
+    });
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    QStringList caixas;
+    bool continuaAberto = false;
+    DefineExibicaoModal([&](QDialog &dialogo) {
+        auto *arquivo = dialogo.findChild<QLineEdit *>(QStringLiteral("filename"));
+        auto *botoes = dialogo.findChild<QDialogButtonBox *>();
+        if (!arquivo || !botoes)
+            return int(QDialog::Rejected);
+        // Every box over the dialog is read and answered No.
+        RespostaCaixas respostas;
+        dialogo.show();
+        arquivo->setText(pasta->filePath(destino));
+        botoes->button(QDialogButtonBox::Ok)->click();
+        continuaAberto = dialogo.isVisible() && dialogo.result() != QDialog::Accepted;
+        caixas = respostas.textos;
+        return int(QDialog::Rejected);
+    });
+    janela.r1.DeviceType = QStringLiteral("Printer");
+    ImprimeRelatorio(janela.r1);
+    QVERIFY(continuaAberto);
+    QCOMPARE(caixas.size(), 1);
+    QVERIFY2(caixas.constFirst().contains(mensagem), qPrintable(caixas.constFirst()));
+    QCOMPARE(LeBytesArquivo(c.NomeArquivo), QByteArray("BF\r\nlivro\r\n"));
+    QVERIFY(!QFileInfo(QFile::decodeName(tubo)).isFile());
+#else
+    QSKIP("pipes are those of Unix");
+#endif
+}
+
+// The preview's own print button, on a printer of the system, opens Qt's
+// print dialog over the preview: it refuses the same names first. (Without
+// a printer here the dialog is opened over the preview as Qt opens it.)
+void TestReportOutput::impressaoDaVisualizacaoRecusaAntesDePerguntar()
+{
+#ifdef Q_OS_UNIX
+    TCaderneta &c = livro->c;
+    PreencheReVante(c, true);
+    const QByteArray tubo = QFile::encodeName(pasta->filePath(QStringLiteral("tubo.pdf")));
+    QCOMPARE(::mkfifo(tubo.constData(), 0600), 0);
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    QStringList caixas;
+    bool dialogoVisto = false, continuaAberto = false;
+    DefineExibicaoModal([&](QDialog &dialogo) {
+        auto *previa = qobject_cast<QPrintPreviewDialog *>(&dialogo);
+        if (!previa)
+            return int(QDialog::Rejected);
+        QuandoModal<QPrintDialog>(
+            [&](QPrintDialog &impressao) {
+                RespostaCaixas respostas;
+                auto *arquivo = impressao.findChild<QLineEdit *>(QStringLiteral("filename"));
+                auto *botoes = impressao.findChild<QDialogButtonBox *>();
+                QVERIFY(arquivo && botoes);
+                arquivo->setText(QFile::decodeName(tubo));
+                botoes->button(QDialogButtonBox::Ok)->click();
+                continuaAberto = impressao.isVisible();
+                caixas = respostas.textos;
+            },
+            &dialogoVisto);
+        QPrintDialog impressao(previa->printer(), previa);
+        impressao.exec();
+        return int(QDialog::Rejected);
+    });
+    janela.r1.DeviceType = QStringLiteral("Screen");
+    ImprimeRelatorio(janela.r1);
+    QVERIFY(dialogoVisto);
+    QVERIFY(continuaAberto);
+    QCOMPARE(caixas.size(), 1);
+    QVERIFY2(caixas.constFirst().contains(QStringLiteral("não é um arquivo comum")), qPrintable(caixas.constFirst()));
+#else
+    QSKIP("pipes are those of Unix");
+#endif
 }
 
 void TestReportOutput::caixaDeAndamentoCancela_data()
