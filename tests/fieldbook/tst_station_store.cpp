@@ -296,6 +296,11 @@ void TestStationStore::extensaoDoBloco_data()
     QTest::newRow("count smaller, next header") << "1" << 3 << true << 3;
     QTest::newRow("count zero") << "0" << 2 << true << 2;
     QTest::newRow("count negative") << "-4" << 2 << true << 2;
+    // A count that is not a number, as a file edited by hand may give.
+    for (const char *texto : {"abc", "", "nan", "inf", "2,5"}) {
+        QTest::addRow("count '%s', next header", texto) << QString::fromLatin1(texto) << 3 << true << 3;
+        QTest::addRow("count '%s', last block", texto) << QString::fromLatin1(texto) << 2 << false << 2;
+    }
 }
 
 void TestStationStore::extensaoDoBloco()
@@ -357,31 +362,22 @@ void TestStationStore::guardaSemNenhumaLinhaComTipo()
     QCOMPARE(c->lista.items, QStringList{"A"});
 }
 
-// A count that is not a number stops the store and the load before either
-// touches a grid.
+// A count that is not a number does not stop the store: it replaces the
+// station's former block whole, and writes the true count.
 void TestStationStore::numLinhasQueNaoENumero()
 {
-    escreveSg1({{"ESTACA", "X", "1.00000", "dois"}, {Traduz(QStringLiteral("SEÇÃO")), "x"}});
-    PreencheSecao(*c, QStringLiteral("A"));
-    c->EstacaAtual = QStringLiteral("A");
-    c->lista.text = QStringLiteral("X");
-    const QList<Grade::Linha> secao = LinhasSecao(*c);
-
-    QVERIFY_THROWS_EXCEPTION(ErroConversao, c->CarregaSecao());
-    QCOMPARE(LinhasSecao(*c), secao);
-    QCOMPARE(c->edit6.text, QStringLiteral("100.00000"));
-    QCOMPARE(c->sg1.RowCount(), 3);
-    QCOMPARE(c->EstacaAtual, QStringLiteral("A"));
-
+    escreveSg1({{"ESTACA", "X", "1.00000", "dois"},
+                {Traduz(QStringLiteral("SEÇÃO")), "x0"},
+                {Traduz(QStringLiteral("SEÇÃO")), "x1"},
+                {"ESTACA", "Y", "2.00000", "1"},
+                {Traduz(QStringLiteral("SEÇÃO")), "y"}});
+    PreencheSecao(*c, QStringLiteral("X"));
     c->EstacaAtual = QStringLiteral("X");
-    try {
-        c->GuardaSecao();
-        QFAIL("the store went on past a row count that is not a number");
-    } catch (const ErroConversao &erro) {
-        QCOMPARE(erro.mensagem(), QStringLiteral("'dois' is not a valid floating point value"));
-    }
-    QCOMPARE(c->sg1.RowCount(), 3);
-    QCOMPARE(c->sg1.Cells(col::MiraInterm, 1), QStringLiteral("dois"));
+    c->GuardaSecao();
+    QCOMPARE(Blocos(c->sg1), (QStringList{"Y", "X"}));
+    QCOMPARE(c->sg1.RowCount(), 1 + 2 + 1 + 4);
+    QCOMPARE(c->sg1.Cells(col::MiraInterm, 3), QStringLiteral("4"));
+    QCOMPARE(c->sg1.Cells(col::NomeMira, 4), QStringLiteral("X-0"));
 }
 
 void TestStationStore::listaOrdenadaIgnorandoCaixa()
