@@ -15,7 +15,10 @@ QString PalavraEstaca()
 
 bool EhCabecalhoEstaca(const Grade &grade, int linha)
 {
-    return grade.Cells(col::Visada, linha) == PalavraEstaca();
+    // Asked of every row of a book, often many times over: the word is made
+    // once and the cell is not copied.
+    static const QString palavra = PalavraEstaca();
+    return grade.LinhaInteira(linha)[col::Visada] == palavra;
 }
 
 int FimDoBloco(const Grade &grade, int cabecalho)

@@ -127,15 +127,17 @@ void TCaderneta::CarregaSecao()
 void TCaderneta::ListaEstacas()
 {
     QSet<QString> listadas(lista.items.cbegin(), lista.items.cend());
+    QStringList novas;
     for (int r = 1; r < sg1.RowCount(); ++r) {
         if (!EhCabecalhoEstaca(sg1, r))
             continue;
-        const QString nome = Apara(sg1.Cells(col::NomeMira, r));
+        const QString nome = Apara(sg1.LinhaInteira(r)[col::NomeMira]);
         if (!listadas.contains(nome)) {
-            lista.Add(nome);
+            novas.append(nome);
             listadas.insert(nome);
         }
     }
+    lista.AddStrings(std::move(novas));
 }
 
 void TCaderneta::ConfereEstacaNova()

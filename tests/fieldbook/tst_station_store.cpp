@@ -33,6 +33,8 @@ private slots:
     void guardaSemNenhumaLinhaComTipo();
     void numLinhasQueNaoENumero();
     void listaOrdenadaIgnorandoCaixa();
+    void listaDeVariasDeUmaVez_data();
+    void listaDeVariasDeUmaVez();
 
 private:
     std::unique_ptr<AmbienteTeste> ambiente;
@@ -389,6 +391,40 @@ void TestStationStore::listaOrdenadaIgnorandoCaixa()
     c->ListaEstacas();
     // Text order, not numeric; names listed trimmed and once.
     QCOMPARE(c->lista.items, (QStringList{"1", "1+10", "1+5", "10", "2", "A", "b"}));
+}
+
+// Many stations listed at once take the places that adding them one at a
+// time would give: after the items equal but for letter case, and before
+// the first item that follows, also in a list a rename left out of order.
+void TestStationStore::listaDeVariasDeUmaVez_data()
+{
+    QTest::addColumn<QStringList>("itens");
+    QTest::addColumn<QStringList>("novas");
+    QTest::addColumn<QStringList>("lista");
+
+    QTest::newRow("empty list") << QStringList{} << QStringList{"2", "10", "1"} << QStringList{"1", "10", "2"};
+    QTest::newRow("among the items") << QStringList{"1", "3", "5"} << QStringList{"4", "0", "6", "2"}
+                                     << QStringList{"0", "1", "2", "3", "4", "5", "6"};
+    QTest::newRow("equal but for case") << QStringList{"a", "B"} << QStringList{"b", "A", "a2"}
+                                        << QStringList{"a", "A", "a2", "B", "b"};
+    QTest::newRow("list out of order") << QStringList{"0", "5", "20"} << QStringList{"3", "30", "1"}
+                                       << QStringList{"0", "1", "3", "30", "5", "20"};
+    QTest::newRow("nothing new") << QStringList{"b", "a"} << QStringList{} << QStringList{"b", "a"};
+}
+
+void TestStationStore::listaDeVariasDeUmaVez()
+{
+    QFETCH(QStringList, itens);
+    QFETCH(QStringList, novas);
+    QFETCH(QStringList, lista);
+    ComboBox umaAUma;
+    umaAUma.items = itens;
+    for (const QString &nova : std::as_const(novas))
+        umaAUma.Add(nova);
+    QCOMPARE(umaAUma.items, lista);
+    c->lista.items = itens;
+    c->lista.AddStrings(novas);
+    QCOMPARE(c->lista.items, lista);
 }
 
 QTEST_GUILESS_MAIN(TestStationStore)
