@@ -11,6 +11,7 @@
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
 #include "fieldbook/station_blocks.h"
+#include "fieldbook/station_blocks_read.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -269,7 +270,11 @@ struct LivroLido
 LivroLido leLivro(const QByteArray &bytes)
 {
     LivroLido lido;
-    lido.linhas.resize(size_t(contaLinhas(bytes, std::numeric_limits<qsizetype>::max())) + 1);
+    const size_t linhas = size_t(contaLinhas(bytes, std::numeric_limits<qsizetype>::max()));
+    // One row more of room for the header that the loose rows of a
+    // cross-section book may need (UneBlocosLidos).
+    lido.linhas.reserve(linhas + 2);
+    lido.linhas.resize(linhas + 1);
     const char *p = bytes.constData();
     LeitorLinhas leitor;
     size_t indice = 0;
@@ -414,13 +419,29 @@ QStringList LinhasDoLivro(const TCaderneta &c)
 
 namespace {
 
+// The mode line 1 gives a book read into a window in mode `atual`: the
+// mode of its code, or the window's own when line 1 is none of the codes.
+int modoDoLivro(const QString &tipo, int atual)
+{
+    const auto modo = modosPorCodigo().constFind(tipo);
+    return modo != modosPorCodigo().cend() ? modo.value() : atual;
+}
+
+// A cross-section book's stations made one block each while the book is
+// still apart, so that every later step sees them so, and no row of the
+// file is lost.
+BlocosUnidos uneBlocos(LivroLido &lido, int modoAtual)
+{
+    if (modoDoLivro(lido.cabecalho[0], modoAtual) != SecoesTransversais)
+        return {};
+    return UneBlocosLidos(lido.linhas);
+}
+
 // Puts a book read apart into the window, on a book just reset.
 void aplicaLivro(TCaderneta &c, LivroLido &&lido)
 {
     const auto &linha = lido.cabecalho;
-    const QString &tipo = linha[0];
-    if (const auto modo = modosPorCodigo().constFind(tipo); modo != modosPorCodigo().cend())
-        c.SetItemIndex(modo.value());
+    c.SetItemIndex(modoDoLivro(linha[0], c.ItemIndex()));
 
     c.edit1.text = linha[1];
     c.edit2.text = linha[2];
@@ -469,6 +490,7 @@ void CarregaLivro(TCaderneta &c, QByteArray bytes)
     LivroLido lido = leLivro(bytes);
     // The file's text goes before the computation fills the grid further.
     bytes = QByteArray();
+    uneBlocos(lido, c.ItemIndex());
     aplicaLivro(c, std::move(lido));
 }
 
@@ -522,10 +544,14 @@ void LeArquivo(TCaderneta &c)
     const QString caminho = CaminhoArquivo(c, c.od1.fileName);
     LivroLido lido;
     bool completo = false;
+    BlocosUnidos unidos;
     try {
-        const QByteArray bytes = LeBytesArquivo(caminho);
-        completo = ConfereLivro(bytes, caminho);
-        lido = leLivro(bytes);
+        {
+            const QByteArray bytes = LeBytesArquivo(caminho);
+            completo = ConfereLivro(bytes, caminho);
+            lido = leLivro(bytes);
+        }
+        unidos = uneBlocos(lido, c.ItemIndex());
     } catch (const std::bad_alloc &) {
         throw ErroEntradaSaida(FormataMensagem(
             Traduz(QStringLiteral("Não há memória para abrir o arquivo %s: ele não foi aberto, e o "
@@ -536,6 +562,8 @@ void LeArquivo(TCaderneta &c)
     c.NomeArquivo = caminho;
     c.Caption = QStringLiteral("Nivelamento Geométrico - ") + c.NomeArquivo;
     aplicaLivro(c, std::move(lido));
+    for (const QString &aviso : AvisosBlocosUnidos(unidos, comAspas(caminho)))
+        c.plataforma().MostraInformacao(Traduz(QStringLiteral("Nivelamento Geométrico")), aviso);
     if (!completo)
         c.plataforma().MostraInformacao(
             Traduz(QStringLiteral("Nivelamento Geométrico")),

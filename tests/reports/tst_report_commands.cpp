@@ -1,6 +1,7 @@
 #include "base/errors.h"
 #include "base/text_file.h"
 #include "exchange/niv_file.h"
+#include "fieldbook/guarded_call.h"
 #include "reports/levelling_report.h"
 #include "reports/print_request.h"
 #include "reports/report_commands.h"
@@ -39,6 +40,8 @@ private slots:
     void modeloDefinidoSubstituiOEmbutido();
     void vistaDeSecoesGuardaOrdenaGravaERecarrega();
     void vistaDeNivelamentoNaoGravaOLivro();
+    void livrosEditadosNaoPerdemLinhas_data();
+    void livrosEditadosNaoPerdemLinhas();
     void falhaDepoisDeGuardarRecarregaAEstaca_data();
     void falhaDepoisDeGuardarRecarregaAEstaca();
     void designerSemModeloAbreOEmbutidoESalvarPedeNome_data();
@@ -230,6 +233,43 @@ void TestReportCommands::vistaDeNivelamentoNaoGravaOLivro()
     QCOMPARE(impressos.size(), size_t(1));
     QVERIFY(!QFile::exists(c().NomeArquivo));
     QVERIFY(!c().Salvo);
+}
+
+// Books edited by hand: a station in two blocks and a row above the first
+// station, or a count that is not a number; the report prints every row.
+void TestReportCommands::livrosEditadosNaoPerdemLinhas_data()
+{
+    QTest::addColumn<QString>("livro");
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<QString>("contagem");
+    QTest::addColumn<QStringList>("pontos");
+
+    QTest::newRow("station in two blocks")
+        << "estacas_repetidas.niv" << -1 << QString()
+        << QStringList{"ESTACA: 0", "0-a", "0-b", "0-c", "0-d", "0-e", "0-f", "ESTACA: 10", "10-a", "10-b",
+                       "ESTACA: SEM ESTACA", "solta"};
+    const QStringList contagens{"ESTACA: 0",  "0-a",  "0-b",  "0-c",  "0-d",       "0-e",  "ESTACA: 10",
+                                "10-a",       "10-b", "10-c", "ESTACA: 20", "20-a", "20-b", "20-c", "20-d"};
+    QTest::newRow("count 'nan', first station") << "contagens_erradas.niv" << 9 << "nan" << contagens;
+    QTest::newRow("count '2,5', other station") << "contagens_erradas.niv" << 15 << "2,5" << contagens;
+}
+
+void TestReportCommands::livrosEditadosNaoPerdemLinhas()
+{
+    QFETCH(QString, livro);
+    QFETCH(int, linha);
+    QFETCH(QString, contagem);
+    QFETCH(QStringList, pontos);
+    AbreLivroDeTeste(c(), livro, arquivo(QStringLiteral("editado.niv")), linha, contagem);
+    registraImpressoes();
+    ExecutaEvento(plataforma(), [this] { imprimir2click(c()); });
+    QCOMPARE(plataforma().errosAplicacao(), QStringList());
+    QCOMPARE(impressos.size(), size_t(1));
+    QStringList impressos0;
+    for (const QString &texto : std::as_const(impressos[0].textos))
+        if (texto.startsWith(QStringLiteral("ESTACA: ")) || pontos.contains(texto))
+            impressos0.append(texto);
+    QCOMPARE(impressos0, pontos);
 }
 
 void TestReportCommands::falhaDepoisDeGuardarRecarregaAEstaca_data()
