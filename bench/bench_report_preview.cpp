@@ -13,6 +13,7 @@
 #include "report_bench_book.h"
 #include "reports/levelling_report.h"
 #include "reports/output/report_devices.h"
+#include "reports/ui/report_preview.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -31,7 +32,6 @@ void BM_VisualizacaoNivelamento(benchmark::State &estado)
     Tform5 janela(livro.c);
     janela.Cabecalho.SetRecordCount(1);
     janela.Detalhes.SetRecordCount(livro.c.sg1.RowCount());
-    janela.r1.DeviceType = QStringLiteral("Screen");
     for (auto _ : estado) {
         QElapsedTimer relogio;
         qint64 janelaAberta = -1;
@@ -45,7 +45,7 @@ void BM_VisualizacaoNivelamento(benchmark::State &estado)
             return int(QDialog::Rejected);
         });
         relogio.start();
-        ImprimeRelatorio(janela.r1);
+        VisualizaRelatorio(janela.r1);
         estado.counters["paginacao_ms"] = double(janelaAberta);
         estado.counters["primeira_pagina_ms"] = double(primeiraPagina - janelaAberta);
     }
