@@ -5,8 +5,10 @@
 // "paginacao_ms": from the command to the preview window, the first pass;
 // "primeira_pagina_ms": from there to the first page drawn on the screen;
 // "livro_mb": the process's peak resident memory once the book is built;
-// "pico_mb": its peak once the first page shows. Run each size in a process
-// of its own, so that the peak is that size's:
+// "pico_mb": its peak once the first page shows; "relatorio_mb": how much
+// more memory the process holds with the first page shown than with the
+// book alone (the first pass, the preview and what they keep). Run each
+// size in a process of its own, so that the peak is that size's:
 //
 //     build/bench/bench/bench_report_preview --benchmark_filter=/200000
 //     build/bench/bench/bench_report_preview --benchmark_filter=/1000000
@@ -29,6 +31,7 @@ void BM_VisualizacaoNivelamento(benchmark::State &estado)
 {
     LivroBench livro(int(estado.range(0)));
     estado.counters["livro_mb"] = PicoMb();
+    const double soOLivro = MemoriaAtualMb();
     Tform5 janela(livro.c);
     janela.Cabecalho.SetRecordCount(1);
     janela.Detalhes.SetRecordCount(livro.c.sg1.RowCount());
@@ -42,6 +45,7 @@ void BM_VisualizacaoNivelamento(benchmark::State &estado)
             // Everything the window shows, drawn now as the screen would.
             benchmark::DoNotOptimize(dialogo.grab());
             primeiraPagina = relogio.elapsed();
+            estado.counters["relatorio_mb"] = MemoriaAtualMb() - soOLivro;
             return int(QDialog::Rejected);
         });
         relogio.start();

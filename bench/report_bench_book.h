@@ -4,9 +4,11 @@
 #include "support/book_builder.h"
 #include "support/scripted_platform.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace niv {
 
@@ -16,6 +18,16 @@ inline double PicoMb()
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     return double(uso.ru_maxrss) / 1024.0;
+}
+
+// The process's resident memory now, in MB.
+inline double MemoriaAtualMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> campos = statm.readAll().split(' ');
+    return campos.size() > 1 ? campos[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
 }
 
 // A field book of the report benchmarks, in a suite folder of its own.
