@@ -172,7 +172,7 @@ QAction *JanelaPrevia::acao(const char *nome, const QString &texto, const QKeySe
 
 void JanelaPrevia::executa(const std::function<void()> &trabalho)
 {
-    if (m_falha)
+    if (m_terminando)
         return;
     try {
         trabalho();
@@ -186,8 +186,11 @@ void JanelaPrevia::executa(const std::function<void()> &trabalho)
 
 void JanelaPrevia::termina(std::exception_ptr falha)
 {
-    if (!m_falha)
+    // The first thing that went wrong is the one to tell; the report does
+    // no more work meanwhile.
+    if (!m_terminando)
         m_falha = falha;
+    m_terminando = true;
     // Closed once the event at hand is done with.
     QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
@@ -209,7 +212,7 @@ void JanelaPrevia::imprime()
         }
     });
     // Printed, the preview has done its work.
-    if (impresso && !m_falha)
+    if (impresso && !m_terminando)
         accept();
 }
 

@@ -53,6 +53,7 @@ private:
     QComboBox *m_zoom;
     QAction *m_primeira, *m_anterior, *m_proxima, *m_ultima, *m_largura, *m_inteira;
     std::exception_ptr m_falha;
+    bool m_terminando = false;
 
     QAction *acao(const char *nome, const QString &texto, const QKeySequence &atalho,
                   const std::function<void()> &comando);
