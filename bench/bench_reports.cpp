@@ -3,6 +3,9 @@
 // peak memory under 400 MB (the "pico_mb" counter, from getrusage). The
 // first pass alone and the cross-sections report are measured apart.
 //
+// A Cliente of 16 and 100 million characters printed into a PDF should
+// take about as long as any other Cliente: the field is cut at its box.
+//
 // Long work and its progress box: a million rows printed into a PDF, with
 // the longest wait between two moments where the box could repaint or be
 // cancelled ("maior_intervalo_ms"), when the box would first show
@@ -100,6 +103,28 @@ void BM_RelatorioSecoesPdf(benchmark::State &estado)
     estado.counters["pico_mb"] = PicoMb();
 }
 BENCHMARK(BM_RelatorioSecoesPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A header field far wider than its box, which cuts it: a one-page book
+// whose Cliente is 16 or 100 million characters (as many bytes in the
+// book's file) printed into a PDF. "antes_mb" is the peak memory before
+// printing, with the book and its Cliente; "pico_mb" after.
+void BM_ClienteEnormePdf(benchmark::State &estado)
+{
+    LivroBench livro(20);
+    const qsizetype tamanho = estado.range(0) * 1'000'000;
+    const QString nome = QStringLiteral("Consórcio Intermunicipal de Saneamento ");
+    livro.c.edit1.text = nome.repeated(tamanho / nome.size() + 1).left(tamanho);
+    Tform5 janela(livro.c);
+    janela.Cabecalho.SetRecordCount(1);
+    janela.Detalhes.SetRecordCount(livro.c.sg1.RowCount());
+    const QString caminho = livro.pasta.filePath(QStringLiteral("cliente.pdf"));
+    estado.counters["antes_mb"] = PicoMb();
+    for (auto _ : estado)
+        GravaPdf(janela.r1, caminho);
+    estado.counters["pdf_kb"] = double(QFileInfo(caminho).size()) / 1024.0;
+    estado.counters["pico_mb"] = PicoMb();
+}
+BENCHMARK(BM_ClienteEnormePdf)->Arg(16)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Times the work between two progress calls, as the box would see them,
 // and stops it when `pararEm` (ms from the start) has passed.

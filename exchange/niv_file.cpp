@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -286,24 +285,32 @@ LivroLido leLivro(const QByteArray &bytes)
     return lido;
 }
 
-// The mode codes of line 1 in every language of the program: a book saved
-// under another language is still a book, though its mode is then not
-// recognised (the reader keeps the mode it had).
-const QSet<QString> &codigosDeModo()
+// The mode of each code line 1 may hold, in every language of the program:
+// a book saved under one interface language opens in its own mode under the
+// other, as its row kinds do.
+const QHash<QString, int> &modosPorCodigo()
 {
-    static const QSet<QString> codigos = [] {
-        const QStringList nativos{QStringLiteral("BF"), QStringLiteral("BFFB"), QStringLiteral("SEÇÃO")};
-        QSet<QString> todos(nativos.cbegin(), nativos.cend());
+    static const QHash<QString, int> modos = [] {
+        const std::pair<QString, int> nativos[] = {{QStringLiteral("BF"), ReVante},
+                                                   {QStringLiteral("BFFB"), ReVanteVanteRe},
+                                                   {QStringLiteral("SEÇÃO"), SecoesTransversais}};
+        QHash<QString, int> todos;
+        for (const auto &[codigo, modo] : nativos)
+            todos.insert(codigo, modo);
         for (const Dicionario::Entrada &e : Dicionario::global().Entradas()) {
-            if (!e.classe.isEmpty() || !e.componente.isEmpty() || !nativos.contains(e.nativo))
+            if (!e.classe.isEmpty() || !e.componente.isEmpty())
                 continue;
-            for (const QString &traducao : {e.espanhol, e.ingles})
-                if (!traducao.isEmpty())
-                    todos.insert(traducao);
+            for (const auto &[codigo, modo] : nativos) {
+                if (e.nativo != codigo)
+                    continue;
+                for (const QString &traducao : {e.espanhol, e.ingles})
+                    if (!traducao.isEmpty() && !todos.contains(traducao))
+                        todos.insert(traducao, modo);
+            }
         }
         return todos;
     }();
-    return codigos;
+    return modos;
 }
 
 // Control characters that no text holds: all below the blank but TAB, the
@@ -412,12 +419,8 @@ void aplicaLivro(TCaderneta &c, LivroLido &&lido)
 {
     const auto &linha = lido.cabecalho;
     const QString &tipo = linha[0];
-    if (tipo == Traduz(QStringLiteral("BF")))
-        c.SetItemIndex(ReVante);
-    else if (tipo == Traduz(QStringLiteral("BFFB")))
-        c.SetItemIndex(ReVanteVanteRe);
-    else if (tipo == Traduz(QStringLiteral("SEÇÃO")))
-        c.SetItemIndex(SecoesTransversais);
+    if (const auto modo = modosPorCodigo().constFind(tipo); modo != modosPorCodigo().cend())
+        c.SetItemIndex(modo.value());
 
     c.edit1.text = linha[1];
     c.edit2.text = linha[2];
@@ -436,7 +439,7 @@ void aplicaLivro(TCaderneta &c, LivroLido &&lido)
     const QString intervalo = Apara(opcoes.mid(18, 10));
     c.edit10.text = intervalo.isEmpty() ? QStringLiteral("20.00") : intervalo;
     // The writer's word starts one character later, after a blank.
-    c.cbest.checked = opcaoMarcada(opcoes, 40);
+    c.DefineTresFios(opcaoMarcada(opcoes, 40));
 
     c.edit4.text = linha[8];
 
@@ -477,7 +480,7 @@ bool ConfereLivro(const QByteArray &bytes, const QString &caminho)
            && bytes[fimLinha1] != '\n')
         ++fimLinha1;
     const QString linha1 = DecodificaWindows1252(bytes.left(fimLinha1));
-    if (!codigosDeModo().contains(linha1) || temBytesBinarios(bytes))
+    if (!modosPorCodigo().contains(linha1) || temBytesBinarios(bytes))
         throw ErroEntradaSaida(FormataMensagem(
             Traduz(QStringLiteral("O arquivo %s não é um livro de nivelamento e não foi aberto.")),
             comAspas(caminho)));
@@ -506,7 +509,7 @@ void GravaArquivo(TCaderneta &c)
     // only once the whole book is on disk.
     const QByteArray bytes = BytesDoLivro(c);
     GravaBytesArquivo(CaminhoArquivo(c, c.NomeArquivo), bytes);
-    GravaDiretorio(c.plataforma());
+    GravaDiretorio(c);
 }
 
 void LeArquivo(TCaderneta &c)

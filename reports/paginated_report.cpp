@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "reports/display_format.h"
 #include "reports/report.h"
+#include "reports/visible_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,15 +14,6 @@ namespace {
 
 // Far below anything a printer shows: differences of sums of millimetres.
 constexpr double Folga = 1e-6;
-
-QString linhaUnica(QString texto)
-{
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (QChar &c : texto)
-        if (c == u'\r' || c == u'\n' || c == u'\t')
-            c = u' ';
-    return texto;
-}
 
 } // namespace
 
@@ -194,14 +186,18 @@ RelatorioPaginado::Avaliacao RelatorioPaginado::avalia(TipoBanda tipo, int pagin
             continue;
         }
         t.alturaLinha = m_medidor.AlturaLinha(e.fonte);
+        // Only what can show is measured and laid out: a field of millions
+        // of characters costs what one that fills its box does.
         if (!e.quebraLinhas) {
-            t.linhas = QStringList{linhaUnica(t.texto)};
+            t.linhas = QStringList{TrechoVisivel(t.texto, e.fonte,
+                                                 LarguraVisivel(e, layout.pagina.margemEsquerda, layout.pagina.LarguraImpressa()),
+                                                 e.alinhamento, m_medidor)};
             t.altura = e.altura;
             continue;
         }
-        t.linhas = QuebraLinhas(t.texto, e.fonte, e.largura, m_medidor);
+        const qsizetype cabem = std::max<qsizetype>(1, qsizetype(std::floor((e.altura + Folga) / t.alturaLinha)));
+        t.linhas = QuebraLinhas(t.texto, e.fonte, e.largura, m_medidor, cresce ? -1 : cabem);
         if (!cresce) {
-            const qsizetype cabem = std::max<qsizetype>(1, qsizetype(std::floor((e.altura + Folga) / t.alturaLinha)));
             if (t.linhas.size() > cabem) {
                 t.linhas.resize(cabem);
                 t.recortado = true;

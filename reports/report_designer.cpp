@@ -1,6 +1,8 @@
 #include "reports/report_designer.h"
 
 #include "base/dictionary.h"
+#include "base/errors.h"
+#include "base/text_helpers.h"
 #include "fieldbook/platform.h"
 #include "reports/report.h"
 #include "reports/report_memory.h"
@@ -191,6 +193,12 @@ bool DesignerRelatorio::SalvarComo()
 
 void DesignerRelatorio::salvaEm(const QString &caminho)
 {
+    // A template never replaces the open book, as no export or PDF does;
+    // the designer stays open with its changes.
+    if (r1().ArquivoProtegido && r1().ArquivoProtegido(caminho))
+        throw Erro(FormataMensagem(
+            Traduz(QStringLiteral("O arquivo %s é o da caderneta aberta: escolha outro nome para o modelo de relatório.")),
+            caminho));
     // The layout is written whole or not at all; only a written file
     // becomes the template's.
     SalvaModelo(Layout(), caminho);

@@ -1,6 +1,7 @@
 #include "reports/output/report_devices.h"
 
 #include "base/errors.h"
+#include "base/write_target.h"
 #include "reports/output/pdf_output.h"
 #include "reports/output/qt_text_measurer.h"
 #include "reports/output/report_pages.h"
@@ -9,6 +10,10 @@
 #include "reports/report.h"
 #include "reports/report_memory.h"
 
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -39,6 +44,37 @@ void gravaArquivo(Relatorio &relatorio, const RelatorioPaginado &paginado, const
         arquivo);
 }
 
+// Qt's print dialog opens the output file to see that it may be written
+// before it asks whether to replace it: it would wait for good on a pipe
+// with no reader, and ask about a pipe, another user's link or the book's
+// own file, all of which the program refuses anyway. Those are refused
+// first, in a box over the dialog, which stays open for another name. Where
+// Qt's dialog is not built as expected, the writer still refuses them after.
+void recusaAntesDoDialogo(QPrintDialog &dialogo, const Relatorio &relatorio)
+{
+    auto *botoes = dialogo.findChild<QDialogButtonBox *>();
+    auto *arquivo = dialogo.findChild<QLineEdit *>(QStringLiteral("filename"));
+    if (!botoes || !arquivo || dialogo.metaObject()->indexOfMethod("_q_checkFields()") < 0)
+        return;
+    QObject::disconnect(botoes, &QDialogButtonBox::accepted, &dialogo, nullptr);
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &dialogo, [&dialogo, &relatorio, arquivo] {
+        if (arquivo->isEnabled() && !arquivo->text().isEmpty()) {
+            // A relative name is taken from the home folder, as Qt takes it.
+            QString caminho = arquivo->text();
+            if (QDir::isRelativePath(caminho))
+                caminho = QDir::homePath() + u'/' + caminho;
+            try {
+                ConfereDestino(caminho);
+                relatorio.ConfirmaArquivoSaida(caminho);
+            } catch (const Erro &e) {
+                QMessageBox::critical(&dialogo, dialogo.windowTitle(), e.mensagem());
+                return;
+            }
+        }
+        QMetaObject::invokeMethod(&dialogo, "_q_checkFields");
+    });
+}
+
 } // namespace
 
 ExibicaoModal DefineExibicaoModal(ExibicaoModal nova)
@@ -57,6 +93,7 @@ bool ImprimePaginas(Relatorio &relatorio, const RelatorioPaginado &paginado, Cai
     ConfiguraImpressora(impressora, relatorio.Layout());
     QPrintDialog dialogo(&impressora, pai);
     dialogo.setObjectName(QStringLiteral("DialogoImpressao"));
+    recusaAntesDoDialogo(dialogo, relatorio);
     dialogo.setOption(QAbstractPrintDialog::PrintToFile, relatorio.Layout().permiteArquivo);
     dialogo.setMinMax(1, paginado.NumeroPaginas());
     if (ExibeModal(dialogo) != QDialog::Accepted)

@@ -570,6 +570,9 @@ void TestNivFile::opcoes()
     QFETCH(QString, intervalo);
 
     c->SetItemIndex(SecoesTransversais);
+    // The book open before used three threads.
+    c->cbest.checked = true;
+    c->cbestclick();
     leLinhas({QStringLiteral("SEÇÃO"), "", "", "", "", "", "", linha, "501.2"});
     QCOMPARE(c->cb1.checked, marcadas[0]);
     QCOMPARE(c->cb2.checked, marcadas[1]);
@@ -579,8 +582,11 @@ void TestNivFile::opcoes()
     QCOMPARE(c->edit4.enabled, marcadas[0]);
     QCOMPARE(c->edit10.enabled, marcadas[2]);
     QCOMPARE(c->edit4.text, QStringLiteral("501.2"));
-    // Only the threads' own box follows the file, not its mirror.
-    QVERIFY(!c->cbest2.checked);
+    // Both boxes of the three-thread option show the file's, and the
+    // distance columns can be typed exactly when it is off.
+    QCOMPARE(c->cbest2.checked, marcadas[3]);
+    QCOMPARE(c->sg1.EditCol(col::DistParcial), !marcadas[3]);
+    QCOMPARE(c->sg2.EditCol(col::DistEixo), !marcadas[3]);
 }
 
 void TestNivFile::modoPelaLinha1_data()
@@ -594,13 +600,14 @@ void TestNivFile::modoPelaLinha1_data()
     QTest::newRow("BF") << "BF" << int(Dicionario::Nativo) << int(ReVante) << true;
     QTest::newRow("BFFB") << "BFFB" << int(Dicionario::Nativo) << int(ReVanteVanteRe) << true;
     QTest::newRow("SEÇÃO") << "SEÇÃO" << int(Dicionario::Nativo) << int(SecoesTransversais) << true;
-    // A code of another language is a book whose mode is not recognised.
+    // A book saved under the other interface language keeps its mode.
     QTest::newRow("Spanish code read in Portuguese")
-        << "SECCIÓN" << int(Dicionario::Nativo) << int(ReVanteVanteRe) << true;
+        << "SECCIÓN" << int(Dicionario::Nativo) << int(SecoesTransversais) << true;
     QTest::newRow("Spanish code read in Spanish")
         << "SECCIÓN" << int(Dicionario::Espanhol) << int(SecoesTransversais) << true;
     QTest::newRow("Portuguese code read in Spanish")
-        << "SEÇÃO" << int(Dicionario::Espanhol) << int(ReVanteVanteRe) << true;
+        << "SEÇÃO" << int(Dicionario::Espanhol) << int(SecoesTransversais) << true;
+    QTest::newRow("BF read in Spanish") << "BF" << int(Dicionario::Espanhol) << int(ReVante) << true;
     // Anything else is no book at all.
     QTest::newRow("lower case") << "bf" << int(Dicionario::Nativo) << int(ReVanteVanteRe) << false;
     QTest::newRow("blank after") << "BF " << int(Dicionario::Nativo) << int(ReVanteVanteRe) << false;
@@ -641,6 +648,9 @@ void TestNivFile::modoPelaLinha1()
         QVERIFY(c->lista.items.isEmpty());
     }
     QVERIFY(plataforma->registros.isEmpty());
+    // Saved again, line 1 is the mode's code in the interface's language.
+    const char *const codigos[] = {"BF", "BFFB", "SEÇÃO"};
+    QCOMPARE(LinhasDoLivro(*c).first(), Traduz(QString::fromUtf8(codigos[modo])));
 }
 
 void TestNivFile::linhasCurtasEBrancas()

@@ -1,4 +1,5 @@
 #include "base/errors.h"
+#include "base/text_file.h"
 #include "exchange/niv_file.h"
 #include "reports/levelling_report.h"
 #include "reports/print_request.h"
@@ -11,9 +12,14 @@
 #include "reports/template_file.h"
 #include "support/station_fixture.h"
 
+#include <QFile>
 #include <QtTest>
 
 #include <functional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 using namespace niv;
 
@@ -38,6 +44,8 @@ private slots:
     void designerSemModeloAbreOEmbutidoESalvarPedeNome_data();
     void designerSemModeloAbreOEmbutidoESalvarPedeNome();
     void designerComModeloSalvaNoMesmoArquivo();
+    void designerNaoSalvaSobreOLivro_data();
+    void designerNaoSalvaSobreOLivro();
     void designerComModeloIlegivelNaoAbre_data();
     void designerComModeloIlegivelNaoAbre();
     void fecharPerguntaSeHaAlteracoes_data();
@@ -352,6 +360,62 @@ void TestReportCommands::designerComModeloSalvaNoMesmoArquivo()
     QVERIFY(!modificado);
     const LayoutRelatorio salvo = CarregaModelo(modelo);
     QCOMPARE(salvo.Procura(Titulo)->texto, QStringLiteral("NIVELAMENTO REVISADO"));
+}
+
+void TestReportCommands::designerNaoSalvaSobreOLivro_data()
+{
+    QTest::addColumn<bool>("salvarComo");
+    QTest::addColumn<QString>("destino");
+    // Salvar of the built-in layout asks for a name, as Salvar Como does.
+    QTest::newRow("Salvar, the book's own file") << false << "livro.niv";
+    QTest::newRow("Salvar Como, the book's own file") << true << "livro.niv";
+    QTest::newRow("Salvar Como, another spelling") << true << "./livro.niv";
+    QTest::newRow("Salvar Como, a link to the book") << true << "atalho.rtm";
+    QTest::newRow("Salvar Como, a hard link to the book") << true << "outro-nome.rtm";
+}
+
+// The designer refuses the open book's file however it is reached, as the
+// exports and the PDF do, and stays open with its changes.
+void TestReportCommands::designerNaoSalvaSobreOLivro()
+{
+    QFETCH(bool, salvarComo);
+    QFETCH(QString, destino);
+    PreencheReVante(c(), false);
+    c().NomeArquivo = arquivo(QStringLiteral("livro.niv"));
+    GravaArquivo(c());
+    const QByteArray livroAntes = LeBytesArquivo(c().NomeArquivo);
+    QVERIFY(QFile::link(c().NomeArquivo, arquivo(QStringLiteral("atalho.rtm"))));
+#ifdef Q_OS_UNIX
+    QCOMPARE(::link(QFile::encodeName(c().NomeArquivo).constData(),
+                    QFile::encodeName(arquivo(QStringLiteral("outro-nome.rtm"))).constData()),
+             0);
+#endif
+    Tform5 janela(c());
+    DesignerRelatorio d(janela, plataforma());
+    d.Layout().Procura(Titulo)->texto = QStringLiteral("NIVELAMENTO REVISADO");
+    d.Modificado = true;
+    plataforma().arquivosSalvar = {arquivo(destino)};
+    try {
+        if (salvarComo)
+            d.SalvarComo();
+        else
+            d.Salvar();
+        QFAIL("the template was written over the open book");
+    } catch (const Erro &erro) {
+        QCOMPARE(erro.mensagem(), QStringLiteral("O arquivo %1 é o da caderneta aberta: escolha outro nome para o "
+                                                 "modelo de relatório.")
+                                      .arg(arquivo(destino)));
+    }
+    QCOMPARE(LeBytesArquivo(c().NomeArquivo), livroAntes);
+    QVERIFY(d.Modificado);
+    QVERIFY(d.Arquivo().isEmpty());
+    QCOMPARE(d.Layout().Procura(Titulo)->texto, QStringLiteral("NIVELAMENTO REVISADO"));
+    // Another name takes the template.
+    plataforma().arquivosSalvar = {arquivo(QStringLiteral("nivel.rtm"))};
+    QVERIFY(d.SalvarComo());
+    QVERIFY(!d.Modificado);
+    QCOMPARE(CarregaModelo(arquivo(QStringLiteral("nivel.rtm"))).Procura(Titulo)->texto,
+             QStringLiteral("NIVELAMENTO REVISADO"));
 }
 
 void TestReportCommands::designerComModeloIlegivelNaoAbre_data()

@@ -1,5 +1,7 @@
+#include "base/dictionary.h"
 #include "base/errors.h"
 #include "base/number_text.h"
+#include "base/row_kinds.h"
 #include "base/text_file.h"
 #include "reports/levelling_report.h"
 #include "reports/output/pdf_output.h"
@@ -14,8 +16,11 @@
 #include "reports/ui/report_preview.h"
 #include "support/book_builder.h"
 #include "support/file_faults.h"
+#include "ui/support/modal_wait.h"
 
+#include <QDialogButtonBox>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPaintEngine>
 #include <QPrintEngine>
 #include <QPrintDialog>
@@ -184,6 +189,9 @@ private slots:
     void impressaoEmArquivoInteiraOuNada_data();
     void impressaoEmArquivoInteiraOuNada();
     void visualizacaoImprimeEmArquivoComoAImpressao();
+    void dialogoDeImpressaoRecusaAntesDePerguntar_data();
+    void dialogoDeImpressaoRecusaAntesDePerguntar();
+    void impressaoDaVisualizacaoRecusaAntesDePerguntar();
     void caixaDeAndamentoCancela_data();
     void caixaDeAndamentoCancela();
     void dispositivoDesconhecido();
@@ -280,6 +288,9 @@ void TestReportOutput::pdfDasSecoes()
 {
     TCaderneta &c = livro->c;
     PreencheSecoes(c);
+    // The first start point stands off the axis.
+    QCOMPARE(VisadaCanonica(c.sg1.Cells(col::Visada, 2)), QStringLiteral("INÍCIO"));
+    c.sg1.SetCells(col::DistEixo, 2, QStringLiteral("-12.50"));
     TForm8 janela(c);
     PreparaRegistros(janela, c);
     const QString caminho = pasta->filePath(QStringLiteral("secoes.pdf"));
@@ -292,9 +303,11 @@ void TestReportOutput::pdfDasSecoes()
     for (const char *esperado : {"RELATÓRIO DE NIVELAMENTO DE SEÇÕES TRANSVERSAIS", "DISTÂNCIA AO EIXO",
                                  "ESTACA: 10", "ESTACA: 20", "QUELVAR"})
         QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
-    static const QRegularExpression eixo(QStringLiteral("ESTACA: 10\\s+ALTITUDE NO EIXO:\\s+100\\.50000"));
+    // The altitude's caption on two lines beside it, the distance whole
+    // before it.
+    static const QRegularExpression eixo(QStringLiteral("ALTITUDE NO\\s+ESTACA: 10\\s+EIXO:\\s+100\\.50000"));
     QVERIFY2(eixo.match(texto).hasMatch(), qPrintable(texto));
-    static const QRegularExpression inicio(QStringLiteral("RN-1\\s+ALTITUDE INICIAL\\s+100\\.00000"));
+    static const QRegularExpression inicio(QStringLiteral("ALTITUDE\\s+RN-1\\s+-12\\.50\\s+INICIAL\\s+100\\.00000"));
     QVERIFY2(inicio.match(texto).hasMatch(), qPrintable(texto));
     static const QRegularExpression distanciaZero(QStringLiteral("EIXO\\s+1\\.00000\\s+0\\.00\\s+100\\.50000"));
     QVERIFY2(distanciaZero.match(texto).hasMatch(), qPrintable(texto));
@@ -362,13 +375,14 @@ void TestReportOutput::textosDaPaginaNaoSeSobrepoem_data()
         {QDate(2026, 5, 28), {"28/05/2026", "5/28/26", "28/05/2026", "28/5/26"}},
         {QDate(2026, 1, 5), {"05/01/2026", "1/5/26", "05/01/2026", "5/1/26"}},
     };
-    for (const char *relatorio : {"nivelamento", "secoes", "longo"})
+    for (const char *relatorio : {"nivelamento", "secoes", "longo", "secoes em espanhol"})
         for (size_t l = 0; l < std::size(locais); ++l)
             for (const auto &[data, impressas] : datas) {
                 QTest::addRow("%s %s %s", relatorio, locais[l].first, qPrintable(data.toString(Qt::ISODate)))
                     << relatorio << locais[l].second << data << impressas[l];
-                // Pages of a longer book: one date is enough.
-                if (relatorio == std::string_view("longo"))
+                // Pages of a longer book, or captions in another language:
+                // one date is enough.
+                if (relatorio != std::string_view("nivelamento") && relatorio != std::string_view("secoes"))
                     break;
             }
 }
@@ -381,8 +395,15 @@ void TestReportOutput::textosDaPaginaNaoSeSobrepoem()
     QFETCH(QString, impressa);
     TCaderneta &c = livro->c;
     std::unique_ptr<JanelaRelatorio> janela;
-    if (relatorio == u"secoes") {
+    if (relatorio.startsWith(u"secoes")) {
+        if (relatorio.endsWith(u"espanhol"))
+            Dicionario::global().DefineIdioma(Dicionario::Espanhol);
         PreencheSecoes(c);
+        // Start points on the section line, their distance to the axis
+        // beside the caption of their altitude.
+        for (int linha = 1; linha < c.sg1.RowCount(); ++linha)
+            if (VisadaCanonica(c.sg1.Cells(col::Visada, linha)) == u"INÍCIO")
+                c.sg1.SetCells(col::DistEixo, linha, linha < 5 ? QStringLiteral("-1234.50") : QStringLiteral("12.50"));
         janela = std::make_unique<TForm8>(c);
     } else {
         if (relatorio == u"longo")
@@ -602,6 +623,10 @@ void TestReportOutput::impressaoEmArquivoInteiraOuNada_data()
     QTest::newRow("the book's file") << "obra/livro.niv" << "é o da caderneta aberta";
     QTest::newRow("the book's file spelled another way") << "obra/../obra/./livro.niv" << "é o da caderneta aberta";
     QTest::newRow("a link to the book's file") << "atalho.pdf" << "é o da caderneta aberta";
+    QTest::newRow("a hard link to the book's file") << "outro-nome.pdf" << "é o da caderneta aberta";
+    // A link another user put in a shared folder, to a file of the user's.
+    QTest::newRow("another user's link in a shared folder") << "compartilhada/saida.pdf"
+                                                            << "link simbólico de outro usuário";
     // Anything but a regular file, refused without waiting on it.
     QTest::newRow("a pipe with a reader") << "tubo.pdf" << "não é um arquivo comum";
     QTest::newRow("a folder") << "obra" << "não é um arquivo comum";
@@ -629,6 +654,19 @@ void TestReportOutput::impressaoEmArquivoInteiraOuNada()
     QVERIFY(QFile::link(arquivoLivro, pasta->filePath(QStringLiteral("atalho.pdf"))));
     int leitura = -1;
 #ifdef Q_OS_UNIX
+    QCOMPARE(::link(QFile::encodeName(arquivoLivro).constData(),
+                    QFile::encodeName(pasta->filePath(QStringLiteral("outro-nome.pdf"))).constData()),
+             0);
+    if (destino.startsWith(u"compartilhada")) {
+        if (::geteuid() != 0)
+            QSKIP("giving a link to another user needs the administrator");
+        const QString compartilhada = pasta->filePath(QStringLiteral("compartilhada"));
+        QVERIFY(QDir().mkdir(compartilhada));
+        QCOMPARE(::chmod(QFile::encodeName(compartilhada).constData(), 01777), 0);
+        const QString link = pasta->filePath(destino);
+        QVERIFY(QFile::link(pasta->filePath(QStringLiteral("anterior.pdf")), link));
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), 4321, 4321), 0);
+    }
     const QByteArray tubo = QFile::encodeName(pasta->filePath(QStringLiteral("tubo.pdf")));
     QVERIFY(::mkfifo(tubo.constData(), 0600) == 0);
     leitura = ::open(tubo.constData(), O_RDONLY | O_NONBLOCK);
@@ -724,6 +762,110 @@ void TestReportOutput::visualizacaoImprimeEmArquivoComoAImpressao()
     QVERIFY(sobreAPrevia);
     QVERIFY(!previaAberta);
     QVERIFY(textoDoPdf(relatorio).join(QString()).contains(QStringLiteral("RELATÓRIO DE NIVELAMENTO")));
+}
+
+void TestReportOutput::dialogoDeImpressaoRecusaAntesDePerguntar_data()
+{
+    QTest::addColumn<QString>("destino");
+    QTest::addColumn<bool>("leitor");
+    QTest::addColumn<QString>("mensagem");
+    // With no reader, Qt's own check of the file would wait on it for good.
+    QTest::newRow("a pipe with no reader") << "tubo.pdf" << false << "não é um arquivo comum";
+    QTest::newRow("a pipe with a reader") << "tubo.pdf" << true << "não é um arquivo comum";
+    QTest::newRow("the book's file") << "livro.niv" << false << "é o da caderneta aberta";
+}
+
+// The print dialog refuses, before Qt's own check and question, what the
+// program would refuse anyway, and stays open for another name.
+void TestReportOutput::dialogoDeImpressaoRecusaAntesDePerguntar()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, destino);
+    QFETCH(bool, leitor);
+    QFETCH(QString, mensagem);
+    TCaderneta &c = livro->c;
+    PreencheReVante(c, true);
+    c.NomeArquivo = pasta->filePath(QStringLiteral("livro.niv"));
+    GravaBytesArquivo(c.NomeArquivo, "BF\r\nlivro\r\n");
+    const QByteArray tubo = QFile::encodeName(pasta->filePath(QStringLiteral("tubo.pdf")));
+    QCOMPARE(::mkfifo(tubo.constData(), 0600), 0);
+    const int leitura = leitor ? ::open(tubo.constData(), O_RDONLY | O_NONBLOCK) : -1;
+    const auto fecha = qScopeGuard([&] {
+        if (leitura >= 0)
+            ::close(leitura);
+    });
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    QStringList caixas;
+    bool continuaAberto = false;
+    DefineExibicaoModal([&](QDialog &dialogo) {
+        auto *arquivo = dialogo.findChild<QLineEdit *>(QStringLiteral("filename"));
+        auto *botoes = dialogo.findChild<QDialogButtonBox *>();
+        if (!arquivo || !botoes)
+            return int(QDialog::Rejected);
+        // Every box over the dialog is read and answered No.
+        RespostaCaixas respostas;
+        dialogo.show();
+        arquivo->setText(pasta->filePath(destino));
+        botoes->button(QDialogButtonBox::Ok)->click();
+        continuaAberto = dialogo.isVisible() && dialogo.result() != QDialog::Accepted;
+        caixas = respostas.textos;
+        return int(QDialog::Rejected);
+    });
+    janela.r1.DeviceType = QStringLiteral("Printer");
+    ImprimeRelatorio(janela.r1);
+    QVERIFY(continuaAberto);
+    QCOMPARE(caixas.size(), 1);
+    QVERIFY2(caixas.constFirst().contains(mensagem), qPrintable(caixas.constFirst()));
+    QCOMPARE(LeBytesArquivo(c.NomeArquivo), QByteArray("BF\r\nlivro\r\n"));
+    QVERIFY(!QFileInfo(QFile::decodeName(tubo)).isFile());
+#else
+    QSKIP("pipes are those of Unix");
+#endif
+}
+
+// The preview's own print button opens the print dialog over the preview:
+// it refuses the same names first.
+void TestReportOutput::impressaoDaVisualizacaoRecusaAntesDePerguntar()
+{
+#ifdef Q_OS_UNIX
+    TCaderneta &c = livro->c;
+    PreencheReVante(c, true);
+    const QByteArray tubo = QFile::encodeName(pasta->filePath(QStringLiteral("tubo.pdf")));
+    QCOMPARE(::mkfifo(tubo.constData(), 0600), 0);
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    QStringList caixas;
+    bool sobreAPrevia = false, continuaAberto = false;
+    DefineExibicaoModal([&](QDialog &dialogo) {
+        if (auto *impressao = qobject_cast<QPrintDialog *>(&dialogo)) {
+            sobreAPrevia = qobject_cast<JanelaPrevia *>(impressao->parentWidget()) != nullptr;
+            auto *arquivo = impressao->findChild<QLineEdit *>(QStringLiteral("filename"));
+            auto *botoes = impressao->findChild<QDialogButtonBox *>();
+            if (!arquivo || !botoes)
+                return int(QDialog::Rejected);
+            RespostaCaixas respostas;
+            impressao->show();
+            arquivo->setText(QFile::decodeName(tubo));
+            botoes->button(QDialogButtonBox::Ok)->click();
+            continuaAberto = impressao->isVisible() && impressao->result() != QDialog::Accepted;
+            caixas = respostas.textos;
+            return int(QDialog::Rejected);
+        }
+        if (!qobject_cast<JanelaPrevia *>(&dialogo))
+            return int(QDialog::Rejected);
+        dialogo.show();
+        dialogo.findChild<QAction *>(QStringLiteral("acaoImprimir"))->trigger();
+        return int(QDialog::Rejected);
+    });
+    VisualizaRelatorio(janela.r1);
+    QVERIFY(sobreAPrevia);
+    QVERIFY(continuaAberto);
+    QCOMPARE(caixas.size(), 1);
+    QVERIFY2(caixas.constFirst().contains(QStringLiteral("não é um arquivo comum")), qPrintable(caixas.constFirst()));
+#else
+    QSKIP("pipes are those of Unix");
+#endif
 }
 
 void TestReportOutput::caixaDeAndamentoCancela_data()

@@ -38,6 +38,10 @@
 #include <QWindow>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace niv;
 
 namespace {
@@ -109,6 +113,7 @@ private slots:
     void modeloDoDesignerGuiaVisualizacaoEPdf();
     void dialogoDeArquivoSobreAJanelaModal_data();
     void dialogoDeArquivoSobreAJanelaModal();
+    void dialogoDeSalvarRecusaAntesDePerguntar();
     void painelDoDesignerMostraCadaCampoInteiro_data();
     void painelDoDesignerMostraCadaCampoInteiro();
 
@@ -614,6 +619,47 @@ void TestReportWindows::dialogoDeArquivoSobreAJanelaModal()
     QCOMPARE(transiente, janelaModal);
     QVERIFY(modalAbertaDepois);
     QCOMPARE(perguntas, QStringList());
+}
+
+// The save dialog refuses, before Qt asks whether to replace it, a name the
+// writer would refuse anyway (here a pipe chosen in the designer's Salvar
+// Como), and stays open for another one.
+void TestReportWindows::dialogoDeSalvarRecusaAntesDePerguntar()
+{
+#ifdef Q_OS_UNIX
+    janela->plataforma().escolheArquivo = escolheArquivoReal;
+    const QString tubo = caminho(QStringLiteral("tubo.rtm"));
+    QCOMPARE(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    bool aberto = false, dialogoVisto = false, continuaAberto = false;
+    QStringList perguntasDoQt;
+    QuandoModal<JanelaDesigner>(
+        [&](JanelaDesigner &d) {
+            QuandoModal<QFileDialog>(
+                [&](QFileDialog &dialogo) {
+                    // Qt's own question, should it come, is read and answered No.
+                    RespostaCaixas caixas;
+                    auto *nome = filho<QLineEdit>(dialogo, "fileNameEdit");
+                    nome->setText(tubo);
+                    QTest::keyClick(nome, Qt::Key_Return);
+                    continuaAberto = dialogo.isVisible();
+                    perguntasDoQt = caixas.textos;
+                },
+                &dialogoVisto);
+            acaoDoDesigner(d, "acaoSalvarComo")->trigger();
+        },
+        &aberto);
+    w<QAction>("nivelamento1")->trigger();
+    QVERIFY(aberto);
+    QVERIFY(dialogoVisto);
+    QCOMPARE(perguntasDoQt, QStringList());
+    QVERIFY(continuaAberto);
+    QCOMPARE(perguntas, QStringList{QStringLiteral("mensagem: O arquivo \"%1\" não é um arquivo comum e não foi "
+                                                   "gravado.")
+                                        .arg(tubo)});
+    QVERIFY(!QFileInfo(tubo).isFile());
+#else
+    QSKIP("pipes are those of Unix");
+#endif
 }
 
 void TestReportWindows::painelDoDesignerMostraCadaCampoInteiro_data()
