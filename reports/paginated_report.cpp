@@ -65,7 +65,7 @@ RelatorioPaginado::RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &m
 
     const PipelineDados *dados = relatorio.DataPipeline();
     m_registros = dados ? dados->RecordCount() : 0;
-    m_inicios.push_back({0, 0, layout.Estado()});
+    m_inicios.push_back({0, 0, estadoAtual()});
     double y = 0;
     for (int registro = 0; registro < m_registros; ++registro) {
         avanca(AndamentoRelatorio::Etapa::Paginacao, registro, m_registros);
@@ -80,18 +80,33 @@ RelatorioPaginado::RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &m
             }
             if (y > Folga) {
                 // The band does not fit what is left: it starts the next page whole.
-                m_inicios.push_back({registro, de, layout.Estado()});
+                m_inicios.push_back({registro, de, estadoAtual()});
                 y = 0;
                 pulso();
                 continue;
             }
             // Taller than a whole page: as much as fits here, the rest goes on.
             de = pontoDeCorte(avaliacao, de, de + corpo);
-            m_inicios.push_back({registro, de, layout.Estado()});
+            m_inicios.push_back({registro, de, estadoAtual()});
             pulso();
         }
     }
     avanca(AndamentoRelatorio::Etapa::Paginacao, m_registros, m_registros);
+}
+
+RelatorioPaginado::Estado RelatorioPaginado::estadoAtual()
+{
+    // The handlers change few things (a shading that alternates, a caption):
+    // the state of a page is most often one of the last few seen.
+    constexpr size_t Lembrados = 8;
+    std::vector<Elemento> estado = m_relatorio.Layout().Estado();
+    for (const Estado &visto : m_estados)
+        if (*visto == estado)
+            return visto;
+    if (m_estados.size() == Lembrados)
+        m_estados.erase(m_estados.begin());
+    m_estados.push_back(std::make_shared<const std::vector<Elemento>>(std::move(estado)));
+    return m_estados.back();
 }
 
 void RelatorioPaginado::avanca(AndamentoRelatorio::Etapa etapa, int feitos, int total) const
@@ -333,7 +348,7 @@ PaginaMontada RelatorioPaginado::Pagina(int indice) const
     const Inicio fim = indice + 1 < NumeroPaginas() ? Inicio{m_inicios[size_t(indice) + 1].registro,
                                                              m_inicios[size_t(indice) + 1].deslocamento, {}}
                                                     : Inicio{m_registros, 0, {}};
-    m_relatorio.Layout().RestauraEstado(inicio.estado);
+    m_relatorio.Layout().RestauraEstado(*inicio.estado);
 
     if (m_registros > 0)
         defineRegistro(std::min(inicio.registro, m_registros - 1));

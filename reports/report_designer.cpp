@@ -5,6 +5,7 @@
 #include "base/text_helpers.h"
 #include "fieldbook/platform.h"
 #include "reports/report.h"
+#include "reports/report_memory.h"
 #include "reports/report_window.h"
 #include "reports/template_file.h"
 #include "reports/text_measurer.h"
@@ -207,15 +208,17 @@ void DesignerRelatorio::salvaEm(const QString &caminho)
 
 void DesignerRelatorio::Visualizar()
 {
-    Relatorio &relatorio = r1();
-    const std::vector<Elemento> estado = relatorio.Layout().Estado();
-    const QString dispositivo = relatorio.DeviceType;
-    const auto restaura = qScopeGuard([&] {
-        relatorio.Layout().RestauraEstado(estado);
-        relatorio.DeviceType = dispositivo;
+    SemMemoriaComoErro([this] {
+        Relatorio &relatorio = r1();
+        const std::vector<Elemento> estado = relatorio.Layout().Estado();
+        const QString dispositivo = relatorio.DeviceType;
+        const auto restaura = qScopeGuard([&] {
+            relatorio.Layout().RestauraEstado(estado);
+            relatorio.DeviceType = dispositivo;
+        });
+        relatorio.DeviceType = QStringLiteral("Screen");
+        relatorio.Print();
     });
-    relatorio.DeviceType = QStringLiteral("Screen");
-    relatorio.Print();
 }
 
 bool DesignerRelatorio::PodeFechar()

@@ -8,18 +8,15 @@
 #include "reports/output/report_progress.h"
 #include "reports/paginated_report.h"
 #include "reports/report.h"
+#include "reports/report_memory.h"
 
-#include <QChildEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTimer>
 
-#include <exception>
 #include <utility>
 
 namespace niv {
@@ -32,20 +29,6 @@ ExibicaoModal &exibicao()
     return atual;
 }
 
-// The preview window as the layout's handlers see it.
-class JanelaVisualizacaoQt : public JanelaVisualizacao
-{
-public:
-    explicit JanelaVisualizacaoQt(QWidget &janela) : m_janela(janela) {}
-    void DefineEstado(Estado estado) override
-    {
-        m_janela.setWindowState(estado == Estado::Maximizada ? Qt::WindowMaximized : Qt::WindowNoState);
-    }
-
-private:
-    QWidget &m_janela;
-};
-
 // Printed into a file (from the print dialog or the preview): written as a
 // PDF through the whole-or-nothing writer, never into the open book, never
 // onto anything but a regular file.
@@ -53,7 +36,12 @@ void gravaArquivo(Relatorio &relatorio, const RelatorioPaginado &paginado, const
 {
     const QString arquivo = impressora.outputFileName();
     relatorio.ConfirmaArquivoSaida(arquivo);
-    GravaPaginasPdf(paginado, relatorio.Layout().pagina.nomeDocumento, impressora.pageLayout(), arquivo, de, ate);
+    SemMemoriaComoErro(
+        [&] {
+            GravaPaginasPdf(paginado, relatorio.Layout().pagina.nomeDocumento, impressora.pageLayout(), arquivo, de,
+                            ate);
+        },
+        arquivo);
 }
 
 // Qt's print dialog opens the output file to see that it may be written
@@ -87,65 +75,19 @@ void recusaAntesDoDialogo(QPrintDialog &dialogo, const Relatorio &relatorio)
     });
 }
 
-// The preview's own print button opens a print dialog of Qt's on a printer
-// of the system: it gets the same checks once it is built and about to show.
-class ConfereImpressaoDaVisualizacao : public QObject
-{
-public:
-    explicit ConfereImpressaoDaVisualizacao(const Relatorio &relatorio) : m_relatorio(relatorio) {}
-    bool eventFilter(QObject *, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::ChildPolished) {
-            auto *dialogo = qobject_cast<QPrintDialog *>(static_cast<QChildEvent *>(evento)->child());
-            if (dialogo && !dialogo->property(conferido).toBool()) {
-                dialogo->setProperty(conferido, true);
-                recusaAntesDoDialogo(*dialogo, m_relatorio);
-            }
-        }
-        return false;
-    }
+} // namespace
 
-private:
-    static constexpr const char *conferido = "nivConferido";
-    const Relatorio &m_relatorio;
-};
-
-void visualiza(Relatorio &relatorio, const RelatorioPaginado &paginado, CaixaAndamento &andamento, QWidget *pai)
+ExibicaoModal DefineExibicaoModal(ExibicaoModal nova)
 {
-    QPrinter impressora(QPrinter::HighResolution);
-    ConfiguraImpressora(impressora, relatorio.Layout());
-    QPrintPreviewDialog dialogo(&impressora, pai);
-    dialogo.setObjectName(QStringLiteral("Visualizacao"));
-    dialogo.setWindowTitle(relatorio.Layout().pagina.nomeDocumento);
-    ConfereImpressaoDaVisualizacao confere(relatorio);
-    dialogo.installEventFilter(&confere);
-    // What goes wrong while the preview draws is told once it has closed:
-    // nothing may be thrown through its event loop.
-    std::exception_ptr falha;
-    QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo, [&](QPrinter *destino) {
-        andamento.Inicia();
-        try {
-            if (!EhVisualizacao(*destino) && !destino->outputFileName().isEmpty())
-                gravaArquivo(relatorio, paginado, *destino, 1, paginado.NumeroPaginas());
-            else
-                DesenhaPaginas(paginado, *destino, 1, paginado.NumeroPaginas());
-        } catch (const RelatorioCancelado &) {
-            // Stopped: the preview closes, showing nothing.
-            QTimer::singleShot(0, &dialogo, &QDialog::reject);
-        } catch (...) {
-            falha = std::current_exception();
-            QTimer::singleShot(0, &dialogo, &QDialog::reject);
-        }
-        andamento.Termina();
-    });
-    JanelaVisualizacaoQt janela(dialogo);
-    relatorio.PreviewFormCreate(janela);
-    exibicao()(dialogo);
-    if (falha)
-        std::rethrow_exception(falha);
+    return std::exchange(exibicao(), std::move(nova));
 }
 
-void imprime(Relatorio &relatorio, const RelatorioPaginado &paginado, CaixaAndamento &andamento, QWidget *pai)
+int ExibeModal(QDialog &dialogo)
+{
+    return exibicao()(dialogo);
+}
+
+bool ImprimePaginas(Relatorio &relatorio, const RelatorioPaginado &paginado, CaixaAndamento &andamento, QWidget *pai)
 {
     QPrinter impressora(QPrinter::HighResolution);
     ConfiguraImpressora(impressora, relatorio.Layout());
@@ -154,8 +96,8 @@ void imprime(Relatorio &relatorio, const RelatorioPaginado &paginado, CaixaAndam
     recusaAntesDoDialogo(dialogo, relatorio);
     dialogo.setOption(QAbstractPrintDialog::PrintToFile, relatorio.Layout().permiteArquivo);
     dialogo.setMinMax(1, paginado.NumeroPaginas());
-    if (exibicao()(dialogo) != QDialog::Accepted)
-        return;
+    if (ExibeModal(dialogo) != QDialog::Accepted)
+        return false;
     int de = 1;
     int ate = paginado.NumeroPaginas();
     if (impressora.printRange() == QPrinter::PageRange && impressora.fromPage() > 0) {
@@ -165,37 +107,39 @@ void imprime(Relatorio &relatorio, const RelatorioPaginado &paginado, CaixaAndam
     andamento.Inicia();
     if (!impressora.outputFileName().isEmpty()) {
         gravaArquivo(relatorio, paginado, impressora, de, ate);
-        return;
+        return true;
     }
-    if (!DesenhaPaginas(paginado, impressora, de, ate))
+    bool impresso = false;
+    SemMemoriaComoErro([&] { impresso = DesenhaPaginas(paginado, impressora, de, ate); });
+    if (!impresso)
         throw ErroEntradaSaida(QStringLiteral("Cannot print \"%1\" on \"%2\"")
                                    .arg(relatorio.Layout().pagina.nomeDocumento, impressora.printerName()));
+    return true;
 }
 
-} // namespace
-
-ExibicaoModal DefineExibicaoModal(ExibicaoModal nova)
+void ComRelatorioPaginado(Relatorio &relatorio, QWidget *pai,
+                          const std::function<void(const RelatorioPaginado &, CaixaAndamento &)> &trabalho)
 {
-    return std::exchange(exibicao(), std::move(nova));
+    try {
+        SemMemoriaComoErro([&] {
+            const MedidorQt medidor;
+            CaixaAndamento andamento(pai, relatorio.Layout().pagina.nomeDocumento);
+            const RelatorioPaginado paginado(relatorio, medidor, &andamento);
+            andamento.Termina();
+            trabalho(paginado, andamento);
+        });
+    } catch (const RelatorioCancelado &) {
+        // Stopped by the user, who has nothing more to hear of it.
+    }
 }
 
 void ImprimeRelatorio(Relatorio &relatorio, QWidget *pai)
 {
-    const bool tela = relatorio.DeviceType == u"Screen";
-    if (!tela && relatorio.DeviceType != u"Printer")
+    if (relatorio.DeviceType != u"Printer")
         throw Erro(QStringLiteral("Unknown report device \"%1\"").arg(relatorio.DeviceType));
-    const MedidorQt medidor;
-    CaixaAndamento andamento(pai, relatorio.Layout().pagina.nomeDocumento);
-    try {
-        const RelatorioPaginado paginado(relatorio, medidor, &andamento);
-        andamento.Termina();
-        if (tela)
-            visualiza(relatorio, paginado, andamento, pai);
-        else
-            imprime(relatorio, paginado, andamento, pai);
-    } catch (const RelatorioCancelado &) {
-        // Stopped by the user, who has nothing more to hear of it.
-    }
+    ComRelatorioPaginado(relatorio, pai, [&](const RelatorioPaginado &paginado, CaixaAndamento &andamento) {
+        ImprimePaginas(relatorio, paginado, andamento, pai);
+    });
 }
 
 } // namespace niv

@@ -8,18 +8,22 @@
 #include "reports/output/qt_fonts.h"
 #include "reports/output/qt_text_measurer.h"
 #include "reports/output/report_devices.h"
+#include "reports/output/report_pages.h"
 #include "reports/paginated_report.h"
 #include "reports/sections_report.h"
 #include "reports/support/report_books.h"
+#include "reports/ui/preview_view.h"
+#include "reports/ui/report_preview.h"
+#include "support/book_builder.h"
 #include "support/file_faults.h"
 #include "ui/support/modal_wait.h"
 
 #include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QPrintEngine>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
@@ -102,6 +106,55 @@ void confereTextos(const PaginaMontada &pagina, const ConfiguracaoPagina &config
                                     .arg(pagina.numero).arg(descreve(*textos[i].first), descreve(*textos[j].first))));
 }
 
+// A printer whose job is recorded instead of printed: the pages it was
+// given and whether the job was dropped.
+class MotorPinturaNulo : public QPaintEngine
+{
+public:
+    MotorPinturaNulo() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawTextItem(const QPointF &, const QTextItem &) override {}
+    Type type() const override { return QPaintEngine::User; }
+};
+
+class TrabalhoDeImpressao : public QPrintEngine
+{
+public:
+    int paginas = 1;
+    bool descartado = false;
+    void setProperty(PrintEnginePropertyKey, const QVariant &) override {}
+    QVariant property(PrintEnginePropertyKey) const override { return {}; }
+    bool newPage() override { return ++paginas; }
+    bool abort() override { return descartado = true; }
+    QPrinter::PrinterState printerState() const override { return descartado ? QPrinter::Aborted : QPrinter::Active; }
+    int metric(QPaintDevice::PaintDeviceMetric metrica) const override
+    {
+        // A4 at 1200 dpi.
+        switch (metrica) {
+        case QPaintDevice::PdmWidth: return 9921;
+        case QPaintDevice::PdmHeight: return 14031;
+        case QPaintDevice::PdmWidthMM: return 210;
+        case QPaintDevice::PdmHeightMM: return 297;
+        case QPaintDevice::PdmDepth: return 32;
+        case QPaintDevice::PdmNumColors: return INT_MAX;
+        case QPaintDevice::PdmDevicePixelRatio: return 1;
+        case QPaintDevice::PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 1200;
+        }
+    }
+};
+
+class ImpressoraDeTeste : public QPrinter
+{
+public:
+    ImpressoraDeTeste(TrabalhoDeImpressao &trabalho, MotorPinturaNulo &pintura) { setEngines(&trabalho, &pintura); }
+};
+
 const QLocale C = QLocale::c();
 const QLocale EnUS(QLocale::English, QLocale::UnitedStates);
 const QLocale PtBR(QLocale::Portuguese, QLocale::Brazil);
@@ -132,6 +185,7 @@ private slots:
     void visualizacaoAbreEFecha();
     void impressoraRecebeAsPaginasEscolhidas();
     void impressaoCanceladaNaoImprime();
+    void impressaoQueFalhaNaoImprime();
     void impressaoEmArquivoInteiraOuNada_data();
     void impressaoEmArquivoInteiraOuNada();
     void visualizacaoImprimeEmArquivoComoAImpressao();
@@ -472,18 +526,18 @@ void TestReportOutput::visualizacaoAbreEFecha()
     int paginasVistas = -1;
     DefineExibicaoModal([&](QDialog &dialogo) {
         ++aberturas;
-        previa = qobject_cast<QPrintPreviewDialog *>(&dialogo) != nullptr;
+        auto *janelaPrevia = qobject_cast<JanelaPrevia *>(&dialogo);
+        previa = janelaPrevia && dialogo.objectName() == u"Visualizacao";
         QTimer::singleShot(0, &dialogo, [&] {
             visivel = dialogo.isVisible();
             estado = dialogo.windowState();
-            if (auto *paginasPrevia = dialogo.findChild<QPrintPreviewWidget *>())
-                paginasVistas = paginasPrevia->pageCount();
+            if (janelaPrevia)
+                paginasVistas = janelaPrevia->Vista()->NumeroPaginas();
             dialogo.reject();
         });
         return dialogo.exec();
     });
-    janela->r1.DeviceType = QStringLiteral("Screen");
-    ImprimeRelatorio(janela->r1);
+    VisualizaRelatorio(janela->r1);
     QCOMPARE(aberturas, 1);
     QVERIFY(previa);
     QVERIFY(visivel);
@@ -534,6 +588,31 @@ void TestReportOutput::impressaoCanceladaNaoImprime()
     ImprimeRelatorio(janela.r1);
     QCOMPARE(aberturas, 1);
     QVERIFY(!QFile::exists(caminho));
+}
+
+// An error half-way through the pages (here a value that cannot be read;
+// no memory left, as well) drops the printer's job: nothing of it prints.
+void TestReportOutput::impressaoQueFalhaNaoImprime()
+{
+    TCaderneta &c = livro->c;
+    PreencheLongo(c, 200);
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    const MedidorQt medidor;
+    const int falhaEm = MontaPaginas(janela.r1, medidor).at(1).Registros().front();
+    const RelatorioPaginado paginado(janela.r1, medidor);
+    const PipelineDados::Manipulador valor = janela.Detalhes.OnGetFieldValue;
+    janela.Detalhes.OnGetFieldValue = [&](const QString &campo) {
+        if (janela.Detalhes.RecordIndex() == falhaEm)
+            throw Erro(QStringLiteral("no value"));
+        return valor(campo);
+    };
+    TrabalhoDeImpressao trabalho;
+    MotorPinturaNulo pintura;
+    ImpressoraDeTeste impressora(trabalho, pintura);
+    QVERIFY_THROWS_EXCEPTION(Erro, DesenhaPaginas(paginado, impressora, 1, paginado.NumeroPaginas()));
+    QCOMPARE(trabalho.paginas, 2);
+    QVERIFY(trabalho.descartado);
 }
 
 void TestReportOutput::impressaoEmArquivoInteiraOuNada_data()
@@ -652,18 +731,23 @@ void TestReportOutput::visualizacaoImprimeEmArquivoComoAImpressao()
     QVERIFY(QFile::link(arquivoLivro, atalho));
     Tform5 janela(c);
     PreparaRegistros(janela, c);
+    bool sobreAPrevia = false;
+    bool previaAberta = true;
     const auto imprimeEm = [&](const QString &caminho) {
         DefineExibicaoModal([&](QDialog &dialogo) {
-            auto *previa = qobject_cast<QPrintPreviewDialog *>(&dialogo);
-            if (!previa)
+            if (auto *impressao = qobject_cast<QPrintDialog *>(&dialogo)) {
+                sobreAPrevia = qobject_cast<JanelaPrevia *>(dialogo.parentWidget()) != nullptr;
+                impressao->printer()->setOutputFileName(caminho);
+                return int(QDialog::Accepted);
+            }
+            if (!qobject_cast<JanelaPrevia *>(&dialogo))
                 return int(QDialog::Rejected);
-            previa->printer()->setOutputFormat(QPrinter::PdfFormat);
-            previa->printer()->setOutputFileName(caminho);
-            dialogo.findChild<QPrintPreviewWidget *>()->print();
-            return int(QDialog::Rejected);
+            dialogo.show();
+            dialogo.findChild<QAction *>(QStringLiteral("acaoImprimir"))->trigger();
+            previaAberta = dialogo.isVisible();
+            return dialogo.result();
         });
-        janela.r1.DeviceType = QStringLiteral("Screen");
-        ImprimeRelatorio(janela.r1);
+        VisualizaRelatorio(janela.r1);
     };
     try {
         imprimeEm(atalho);
@@ -672,9 +756,11 @@ void TestReportOutput::visualizacaoImprimeEmArquivoComoAImpressao()
         QVERIFY2(e.mensagem().contains(QStringLiteral("é o da caderneta aberta")), qPrintable(e.mensagem()));
     }
     QCOMPARE(LeBytesArquivo(arquivoLivro), QByteArray("BF\r\nlivro\r\n"));
-    // Into another file, the whole report.
+    // Into another file, the whole report; printed, the preview closes.
     const QString relatorio = pasta->filePath(QStringLiteral("relatorio.pdf"));
     imprimeEm(relatorio);
+    QVERIFY(sobreAPrevia);
+    QVERIFY(!previaAberta);
     QVERIFY(textoDoPdf(relatorio).join(QString()).contains(QStringLiteral("RELATÓRIO DE NIVELAMENTO")));
 }
 
@@ -738,9 +824,8 @@ void TestReportOutput::dialogoDeImpressaoRecusaAntesDePerguntar()
 #endif
 }
 
-// The preview's own print button, on a printer of the system, opens Qt's
-// print dialog over the preview: it refuses the same names first. (Without
-// a printer here the dialog is opened over the preview as Qt opens it.)
+// The preview's own print button opens the print dialog over the preview:
+// it refuses the same names first.
 void TestReportOutput::impressaoDaVisualizacaoRecusaAntesDePerguntar()
 {
 #ifdef Q_OS_UNIX
@@ -751,30 +836,30 @@ void TestReportOutput::impressaoDaVisualizacaoRecusaAntesDePerguntar()
     Tform5 janela(c);
     PreparaRegistros(janela, c);
     QStringList caixas;
-    bool dialogoVisto = false, continuaAberto = false;
+    bool sobreAPrevia = false, continuaAberto = false;
     DefineExibicaoModal([&](QDialog &dialogo) {
-        auto *previa = qobject_cast<QPrintPreviewDialog *>(&dialogo);
-        if (!previa)
+        if (auto *impressao = qobject_cast<QPrintDialog *>(&dialogo)) {
+            sobreAPrevia = qobject_cast<JanelaPrevia *>(impressao->parentWidget()) != nullptr;
+            auto *arquivo = impressao->findChild<QLineEdit *>(QStringLiteral("filename"));
+            auto *botoes = impressao->findChild<QDialogButtonBox *>();
+            if (!arquivo || !botoes)
+                return int(QDialog::Rejected);
+            RespostaCaixas respostas;
+            impressao->show();
+            arquivo->setText(QFile::decodeName(tubo));
+            botoes->button(QDialogButtonBox::Ok)->click();
+            continuaAberto = impressao->isVisible() && impressao->result() != QDialog::Accepted;
+            caixas = respostas.textos;
             return int(QDialog::Rejected);
-        QuandoModal<QPrintDialog>(
-            [&](QPrintDialog &impressao) {
-                RespostaCaixas respostas;
-                auto *arquivo = impressao.findChild<QLineEdit *>(QStringLiteral("filename"));
-                auto *botoes = impressao.findChild<QDialogButtonBox *>();
-                QVERIFY(arquivo && botoes);
-                arquivo->setText(QFile::decodeName(tubo));
-                botoes->button(QDialogButtonBox::Ok)->click();
-                continuaAberto = impressao.isVisible();
-                caixas = respostas.textos;
-            },
-            &dialogoVisto);
-        QPrintDialog impressao(previa->printer(), previa);
-        impressao.exec();
+        }
+        if (!qobject_cast<JanelaPrevia *>(&dialogo))
+            return int(QDialog::Rejected);
+        dialogo.show();
+        dialogo.findChild<QAction *>(QStringLiteral("acaoImprimir"))->trigger();
         return int(QDialog::Rejected);
     });
-    janela.r1.DeviceType = QStringLiteral("Screen");
-    ImprimeRelatorio(janela.r1);
-    QVERIFY(dialogoVisto);
+    VisualizaRelatorio(janela.r1);
+    QVERIFY(sobreAPrevia);
     QVERIFY(continuaAberto);
     QCOMPARE(caixas.size(), 1);
     QVERIFY2(caixas.constFirst().contains(QStringLiteral("não é um arquivo comum")), qPrintable(caixas.constFirst()));
@@ -788,7 +873,7 @@ void TestReportOutput::caixaDeAndamentoCancela_data()
     QTest::addColumn<QString>("dispositivo");
     QTest::addColumn<QString>("etapa");
     QTest::newRow("print into a file, while drawing") << "Printer" << "Página";
-    QTest::newRow("preview, while drawing") << "Screen" << "Página";
+    QTest::newRow("print from the preview, while drawing") << "Screen" << "Página";
     QTest::newRow("preview, while laying out") << "Screen" << "Preparando";
 }
 
@@ -831,20 +916,25 @@ void TestReportOutput::caixaDeAndamentoCancela()
     vigia.start(20);
 
     int dialogos = 0;
-    int resultadoPrevia = -1;
+    bool previaAberta = false;
     DefineExibicaoModal([&](QDialog &dialogo) {
         ++dialogos;
         if (auto *impressao = qobject_cast<QPrintDialog *>(&dialogo)) {
             impressao->printer()->setOutputFileName(caminho);
             return int(QDialog::Accepted);
         }
-        // The preview closes by itself once its drawing is stopped.
-        QTimer::singleShot(60000, &dialogo, [] { qFatal("the preview stayed open"); });
-        resultadoPrevia = dialogo.exec();
-        return resultadoPrevia;
+        // The preview's Imprimir: stopped while it draws, and the preview
+        // stays open.
+        dialogo.show();
+        dialogo.findChild<QAction *>(QStringLiteral("acaoImprimir"))->trigger();
+        previaAberta = dialogo.isVisible();
+        return int(QDialog::Rejected);
     });
     janela.r1.DeviceType = dispositivo;
-    ImprimeRelatorio(janela.r1);
+    if (dispositivo == u"Screen")
+        VisualizaRelatorio(janela.r1);
+    else
+        ImprimeRelatorio(janela.r1);
     vigia.stop();
 
     QVERIFY2(!texto.isEmpty(), "no progress box was seen");
@@ -859,9 +949,9 @@ void TestReportOutput::caixaDeAndamentoCancela()
         QCOMPARE(maximo, c.sg1.RowCount());
     }
     // Nothing printed, and no box left.
-    QCOMPARE(dialogos, etapa == u"Preparando" ? 0 : 1);
+    QCOMPARE(dialogos, etapa == u"Preparando" ? 0 : dispositivo == u"Screen" ? 2 : 1);
     if (dispositivo == u"Screen" && etapa == u"Página")
-        QCOMPARE(resultadoPrevia, int(QDialog::Rejected));
+        QVERIFY(previaAberta);
     QCOMPARE(LeBytesArquivo(caminho), QByteArray("%PDF-1.4 anterior"));
     QCOMPARE(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"relatorio.pdf"});
     for (QWidget *w : QApplication::topLevelWidgets())

@@ -10,6 +10,8 @@
 #include "reports/template_file.h"
 #include "reports/ui/designer_canvas.h"
 #include "reports/ui/designer_window.h"
+#include "reports/ui/preview_view.h"
+#include "reports/ui/report_preview.h"
 #include "reports/ui/template_dialog.h"
 #include "support/book_builder.h"
 #include "support/export_books.h"
@@ -26,8 +28,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -173,12 +173,13 @@ void TestReportWindows::visualizacaoDeCadaModoAbreEFecha()
     QWidget *dono = nullptr;
     DefineExibicaoModal([&](QDialog &dialogo) {
         ++aberturas;
-        previa = qobject_cast<QPrintPreviewDialog *>(&dialogo) != nullptr;
+        auto *janelaPrevia = qobject_cast<JanelaPrevia *>(&dialogo);
+        previa = janelaPrevia != nullptr;
         dono = dialogo.parentWidget();
         QTimer::singleShot(0, &dialogo, [&] {
             visivel = dialogo.isVisible();
-            if (auto *widget = dialogo.findChild<QPrintPreviewWidget *>())
-                paginas = widget->pageCount();
+            if (janelaPrevia)
+                paginas = janelaPrevia->Vista()->NumeroPaginas();
             dialogo.reject();
         });
         return dialogo.exec();
@@ -256,7 +257,7 @@ void TestReportWindows::sessaoNoDesigner()
             // Visualizar: the preview, over the designer, of the layout as it
             // now stands.
             DefineExibicaoModal([&](QDialog &dialogo) {
-                previaSobreODesigner = qobject_cast<QPrintPreviewDialog *>(&dialogo) && dialogo.parentWidget() == &d;
+                previaSobreODesigner = qobject_cast<JanelaPrevia *>(&dialogo) && dialogo.parentWidget() == &d;
                 return int(QDialog::Rejected);
             });
             acaoDoDesigner(d, "acaoVisualizar")->trigger();
@@ -534,13 +535,15 @@ void TestReportWindows::modeloDoDesignerGuiaVisualizacaoEPdf()
     // The preview draws it: printed from the preview into a PDF.
     const QString vista = caminho(QStringLiteral("vista.pdf"));
     DefineExibicaoModal([&](QDialog &dialogo) {
-        auto *previa = qobject_cast<QPrintPreviewDialog *>(&dialogo);
-        if (!previa)
+        if (auto *impressao = qobject_cast<QPrintDialog *>(&dialogo)) {
+            impressao->printer()->setOutputFileName(vista);
+            return int(QDialog::Accepted);
+        }
+        if (!qobject_cast<JanelaPrevia *>(&dialogo))
             return int(QDialog::Rejected);
-        previa->printer()->setOutputFormat(QPrinter::PdfFormat);
-        previa->printer()->setOutputFileName(vista);
-        dialogo.findChild<QPrintPreviewWidget *>()->print();
-        return int(QDialog::Rejected);
+        dialogo.show();
+        dialogo.findChild<QAction *>(QStringLiteral("acaoImprimir"))->trigger();
+        return dialogo.result();
     });
     w<QAction>("imprimir2")->trigger();
     const QString textoVista = textoDoPdf(vista).simplified();
