@@ -1,6 +1,7 @@
 #include "app/settings_files.h"
 
 #include "base/text_file.h"
+#include "exchange/export_file.h"
 
 #include <QFileInfo>
 
@@ -35,10 +36,11 @@ ConfiguracaoPrograma LeConfiguracaoPrograma(QString *aviso)
     return c;
 }
 
-void GravaConfiguracaoPrograma(const ConfiguracaoPrograma &c)
+void GravaConfiguracaoPrograma(TCaderneta &caderneta, const ConfiguracaoPrograma &c)
 {
-    GravaArquivoTexto(ArquivoSuite(QStringLiteral("rm4718.ini")),
-                      {c.empresa, c.modeloNivelamento, c.modeloSecoes});
+    const QString arquivo = ArquivoSuite(QStringLiteral("rm4718.ini"));
+    RecusaArquivoDoLivro(caderneta, arquivo);
+    GravaArquivoTexto(arquivo, {c.empresa, c.modeloNivelamento, c.modeloSecoes});
 }
 
 QString LeLinhaIdioma(QString *aviso)

@@ -7,6 +7,8 @@
 // The settings files of the suite folder that the program reads.
 namespace niv {
 
+class TCaderneta;
+
 // The program settings file rm4718.ini: company name and two template paths.
 struct ConfiguracaoPrograma
 {
@@ -21,8 +23,9 @@ bool ExisteConfiguracaoPrograma();
 // each up to LinhaMaximaConfiguracao characters; a longer one is cut, ends
 // the reading, and `aviso` tells the user.
 ConfiguracaoPrograma LeConfiguracaoPrograma(QString *aviso = nullptr);
-// Writes the three lines; ErroEntradaSaida on failure.
-void GravaConfiguracaoPrograma(const ConfiguracaoPrograma &configuracao);
+// Writes the three lines; ErroEntradaSaida on failure, Erro when the file is
+// the open book's.
+void GravaConfiguracaoPrograma(TCaderneta &caderneta, const ConfiguracaoPrograma &configuracao);
 
 // Line 17 of the suite settings file dorvik.ini; empty when the file is
 // missing, unreadable or shorter. Only the first 17 lines are read, each up

@@ -108,7 +108,7 @@ void PerguntaEmpresa(TCaderneta &c)
     if (c.Empresa.isEmpty())
         return;
     c.label1.caption = cabecalhoEmpresa(c.Empresa);
-    GravaConfiguracaoPrograma({c.Empresa, c.ModeloNivelamento, c.ModeloSecoes});
+    GravaConfiguracaoPrograma(c, {c.Empresa, c.ModeloNivelamento, c.ModeloSecoes});
 }
 
 } // namespace niv

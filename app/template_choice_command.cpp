@@ -9,8 +9,8 @@ namespace niv {
 
 void identificarrelatrios1click(TCaderneta &c)
 {
-    TForm3 form3(c, [](const QString &empresa, const QString &nivelamento, const QString &secoes) {
-        GravaConfiguracaoPrograma({empresa, nivelamento, secoes});
+    TForm3 form3(c, [&c](const QString &empresa, const QString &nivelamento, const QString &secoes) {
+        GravaConfiguracaoPrograma(c, {empresa, nivelamento, secoes});
     });
     c.plataforma().MostraJanela(form3);
 }

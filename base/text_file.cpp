@@ -7,14 +7,18 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -262,104 +266,225 @@ void EscreveDispositivo(QFileDevice &destino, const QByteArray &bytes, const QSt
 
 namespace {
 
-[[noreturn]] void recusaGravacao(const QString &caminho)
-{
-    throw ErroEntradaSaida(FormataMensagem(Traduz(QStringLiteral("O arquivo %s não é um arquivo comum e não foi gravado.")),
-                                           u'"' + absoluto(caminho) + u'"'));
-}
-
 [[noreturn]] void naoCria(const QString &caminho, const QString &causa)
 {
     throw ErroEntradaSaida(QStringLiteral("Cannot create file \"%1\". %2").arg(absoluto(caminho), causa));
 }
 
-#ifdef Q_OS_UNIX
-// Whether the folder forbids making a new file in it, as a shared folder
-// may while its files can be changed.
-bool pastaSemArquivosNovos(const QString &pasta)
+[[noreturn]] void mudou(const QString &caminho)
 {
-    QByteArray modelo = QFile::encodeName(pasta + QStringLiteral("/.nivXXXXXX"));
-    const int fd = ::mkostemp(modelo.data(), O_CLOEXEC);
-    if (fd < 0)
-        return errno == EACCES || errno == EPERM;
-    ::close(fd);
-    ::unlink(modelo.constData());
-    return false;
+    throw ErroEntradaSaida(FormataMensagem(
+        Traduz(QStringLiteral("O arquivo %s mudou enquanto era gravado e não foi substituído.")),
+        u'"' + absoluto(caminho) + u'"'));
 }
 
-// The existing file opened to be written over in place. Opened without
-// waiting, so that a pipe put there in the meantime cannot hold the window,
-// and written only when what was opened is a regular file.
-std::unique_ptr<QFile> abreNoLugar(const QString &caminho, QIODevice::OpenMode modo)
+#ifdef Q_OS_UNIX
+bool mesmoArquivo(const DestinoGravacao &alvo, const struct stat &estado)
 {
-    const QByteArray nome = QFile::encodeName(caminho);
-    const int fd = ::open(nome.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        naoCria(caminho, causaSistema(errno));
+    return S_ISREG(estado.st_mode) && quint64(estado.st_dev) == alvo.dispositivo
+           && quint64(estado.st_ino) == alvo.inode;
+}
+
+#ifdef O_PATH
+constexpr int AbreSoOLugar = O_PATH;
+#else
+constexpr int AbreSoOLugar = O_RDONLY | O_NONBLOCK;
+#endif
+
+// The file found, held open while it is written, so that the system cannot
+// give its inode to a file put at its name in the meantime, which would then
+// pass for it.
+int fixaArquivo(const DestinoGravacao &alvo)
+{
+    const int fd = ::open(QFile::encodeName(alvo.arquivo).constData(), AbreSoOLugar | O_NOFOLLOW | O_CLOEXEC);
     struct stat estado{};
-    if (::fstat(fd, &estado) != 0 || !S_ISREG(estado.st_mode)) {
-        ::close(fd);
-        recusaGravacao(caminho);
+    if (fd < 0 || ::fstat(fd, &estado) != 0 || !mesmoArquivo(alvo, estado)) {
+        if (fd >= 0)
+            ::close(fd);
+        mudou(alvo.caminho);
     }
+    return fd;
+}
+
+// A new file beside the target, under a name no file has. It has the
+// permissions a new file gets (those the user's mask leaves of 0666), or
+// those of the file it will replace, so that replacing a file changes
+// nobody's access to it. -1 with errno set when it cannot be made.
+int criaAoLado(const DestinoGravacao &alvo, QByteArray &nome)
+{
+    const QByteArray pasta = QFile::encodeName(QFileInfo(alvo.arquivo).path());
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        nome = pasta + "/.niv" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              alvo.existe ? 0600 : 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd >= 0 && alvo.existe)
+            ::fchmod(fd, mode_t(alvo.permissoes));
+        return fd;
+    }
+    return -1;
+}
+
+// Puts the new file in the target's place, while the target is still what
+// was found when the write began: the file it was (not a pipe or a link
+// put there since, nor another file), or still no file at all.
+void substitui(const DestinoGravacao &alvo, const QByteArray &novo)
+{
+    const QByteArray arquivo = QFile::encodeName(alvo.arquivo);
+    struct stat estado{};
+    if (::lstat(arquivo.constData(), &estado) == 0) {
+        if (!alvo.existe || !mesmoArquivo(alvo, estado))
+            mudou(alvo.caminho);
+    } else if (errno != ENOENT) {
+        falhaEscrita(alvo.caminho, causaSistema(errno));
+    } else if (alvo.existe) {
+        mudou(alvo.caminho);
+    }
+    int feito = -1;
+#ifdef Q_OS_LINUX
+    if (!alvo.existe) {
+        // Nothing that appears in the last instant is replaced either.
+        feito = ::renameat2(AT_FDCWD, novo.constData(), AT_FDCWD, arquivo.constData(), RENAME_NOREPLACE);
+        if (feito != 0 && errno == EEXIST)
+            mudou(alvo.caminho);
+        if (feito != 0 && errno != EINVAL && errno != ENOSYS)
+            falhaEscrita(alvo.caminho, causaSistema(errno));
+    }
+#endif
+    if (feito != 0)
+        feito = ::rename(novo.constData(), arquivo.constData());
+    if (feito != 0)
+        falhaEscrita(alvo.caminho, causaSistema(errno));
+    // The new name itself on the disk, as its bytes are.
+    const int pasta = ::open(QFile::encodeName(QFileInfo(alvo.arquivo).path()).constData(),
+                             O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (pasta >= 0) {
+        ::fsync(pasta);
+        ::close(pasta);
+    }
+}
+
+// Takes on the disk the room for `tamanho` bytes of the file before any of
+// it changes: 0, or the system's cause why the write could not be whole.
+int reservaEspaco(int fd, qint64 tamanhoAtual, qint64 tamanho)
+{
+    // The room kept below takes no account of the user's limit on the size
+    // of a file, which a write past it would meet half-way.
+    rlimit limite{};
+    if (::getrlimit(RLIMIT_FSIZE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY
+        && rlim_t(tamanho) > limite.rlim_cur)
+        return EFBIG;
+    if (tamanho <= 0)
+        return 0;
+#ifdef Q_OS_LINUX
+    // Kept past the file's end, the room changes nothing that a reader of
+    // the file sees.
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, tamanho) == 0)
+        return 0;
+    if (errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+#endif
+#ifndef Q_OS_DARWIN
+    // A file system that keeps no room past the end: the file grows to the
+    // new size with its former bytes, and goes back to its size on failure.
+    const int erro = ::posix_fallocate(fd, 0, tamanho);
+    if (erro == 0)
+        return 0;
+    if (::ftruncate(fd, tamanhoAtual) != 0)
+        return erro;
+    // Where no room can be taken at all, the write goes on as it may.
+    return erro == EOPNOTSUPP || erro == ENOSYS || erro == EINVAL ? 0 : erro;
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(tamanhoAtual);
+    return 0;
+#endif
+}
+
+// The existing file opened to be written over in place, once the room for
+// the new bytes is taken. Opened without waiting and without following a
+// link, and written only when what was opened is the file found before.
+std::unique_ptr<QFile> abreNoLugar(const DestinoGravacao &alvo, qint64 tamanho, QIODevice::OpenMode modo)
+{
+    const int fd = ::open(QFile::encodeName(alvo.arquivo).constData(),
+                          O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP || errno == ENXIO)
+            mudou(alvo.caminho);
+        naoCria(alvo.caminho, causaSistema(errno));
+    }
+    auto fecha = qScopeGuard([fd] { ::close(fd); });
+    struct stat estado{};
+    if (::fstat(fd, &estado) != 0)
+        naoCria(alvo.caminho, causaSistema(errno));
+    if (!mesmoArquivo(alvo, estado))
+        mudou(alvo.caminho);
     const int modos = ::fcntl(fd, F_GETFL);
     if (modos != -1)
         ::fcntl(fd, F_SETFL, modos & ~O_NONBLOCK);
-    if (::ftruncate(fd, 0) != 0) {
-        const int erro = errno;
-        ::close(fd);
-        naoCria(caminho, causaSistema(erro));
-    }
-    auto arquivo = std::make_unique<QFile>(caminho);
-    if (!arquivo->open(fd, modo, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        naoCria(caminho, arquivo->errorString());
-    }
+    if (const int erro = reservaEspaco(fd, qint64(estado.st_size), tamanho); erro != 0)
+        falhaEscrita(alvo.caminho, causaSistema(erro));
+    auto arquivo = std::make_unique<QFile>(alvo.arquivo);
+    if (!arquivo->open(fd, modo, QFileDevice::AutoCloseHandle))
+        naoCria(alvo.caminho, arquivo->errorString());
+    fecha.dismiss();
     return arquivo;
 }
 #endif
 
 } // namespace
 
-GravacaoArquivo::GravacaoArquivo(const QString &caminho, NoLugar noLugar)
-    : m_caminho(caminho)
+GravacaoArquivo::GravacaoArquivo(const QString &caminho, std::optional<qint64> tamanhoNoLugar)
+    : m_caminho(caminho), m_alvo(ConfereDestino(caminho))
 {
-    // A pipe or a device in the target's place would be opened and waited
-    // on, or replaced by a regular file: neither is wanted.
-#ifdef Q_OS_UNIX
-    struct stat estado{};
-    const bool existe = ::stat(QFile::encodeName(caminho).constData(), &estado) == 0;
-    if (existe && !S_ISREG(estado.st_mode))
-        recusaGravacao(caminho);
-#else
-    const QFileInfo info(caminho);
-    if (info.exists() && !info.isFile())
-        recusaGravacao(caminho);
-#endif
+    try {
+        abre(tamanhoNoLugar);
+    } catch (...) {
+        descarta();
+        throw;
+    }
+}
+
+void GravacaoArquivo::abre(std::optional<qint64> tamanhoNoLugar)
+{
     // Unbuffered, every write reaches the system at once and its failure is
     // seen with its cause, instead of being lost at the end.
     const QIODevice::OpenMode modo = QIODevice::WriteOnly | QIODevice::Unbuffered;
-    m_novo = std::make_unique<QSaveFile>(caminho);
-#ifndef Q_OS_UNIX
-    m_novo->setDirectWriteFallback(noLugar == NoLugar::Permitido);
-#endif
-    if (m_novo->open(modo)) {
-        m_destino = m_novo.get();
-        return;
-    }
-    const QString causa = m_novo->errorString();
 #ifdef Q_OS_UNIX
-    // A shared folder may let the user change a file but not make one
-    // beside it: the file is then written in place. Qt's own way of doing
-    // so would open whatever stands there and wait on a pipe.
-    if (noLugar == NoLugar::Permitido && existe
-        && pastaSemArquivosNovos(QFileInfo(QFileInfo(caminho).canonicalFilePath()).path())) {
-        m_novo.reset();
-        m_noLugar = abreNoLugar(caminho, modo);
-        m_destino = m_noLugar.get();
+    if (m_alvo.existe)
+        m_fixo = fixaArquivo(m_alvo);
+    // Written beside the target and renamed onto the file found, rather
+    // than through Qt's own way, which follows whatever link stands at the
+    // name when it opens and when it renames.
+    const int fd = criaAoLado(m_alvo, m_novoNome);
+    if (fd >= 0) {
+        m_arquivo = std::make_unique<QFile>(m_alvo.arquivo);
+        if (!m_arquivo->open(fd, modo, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            naoCria(m_caminho, m_arquivo->errorString());
+        }
+        m_destino = m_arquivo.get();
         return;
     }
+    const int erro = errno;
+    m_novoNome.clear();
+    // A shared folder may let the user change a file but not make one
+    // beside it: the file is then written in place.
+    if (tamanhoNoLugar && m_alvo.existe && (erro == EACCES || erro == EPERM)) {
+        m_arquivo = abreNoLugar(m_alvo, *tamanhoNoLugar, modo);
+        m_noLugar = true;
+        m_destino = m_arquivo.get();
+        return;
+    }
+    naoCria(m_caminho, causaSistema(erro));
+#else
+    m_novo = std::make_unique<QSaveFile>(m_caminho);
+    m_novo->setDirectWriteFallback(tamanhoNoLugar.has_value());
+    if (!m_novo->open(modo))
+        naoCria(m_caminho, m_novo->errorString());
+    m_destino = m_novo.get();
 #endif
-    naoCria(caminho, causa);
 }
 
 class GravacaoArquivo::SaidaJuntada : public QIODevice
@@ -405,7 +530,25 @@ private:
 
 // Unconcluded, the new file is dropped; a file written in place is closed
 // as it stands, never removed.
-GravacaoArquivo::~GravacaoArquivo() = default;
+GravacaoArquivo::~GravacaoArquivo()
+{
+    descarta();
+}
+
+void GravacaoArquivo::descarta()
+{
+    m_saida.reset();
+    if (m_arquivo)
+        m_arquivo->close();
+#ifdef Q_OS_UNIX
+    if (!m_novoNome.isEmpty())
+        ::unlink(m_novoNome.constData());
+    m_novoNome.clear();
+    if (m_fixo >= 0)
+        ::close(m_fixo);
+    m_fixo = -1;
+#endif
+}
 
 QIODevice &GravacaoArquivo::Saida()
 {
@@ -426,20 +569,31 @@ void GravacaoArquivo::Conclui()
         falha(m_saida->Erro());
     if (m_destino->error() != QFileDevice::NoError)
         falha(m_destino->errorString());
+#ifdef Q_OS_UNIX
+    // In place, the file ends where the new bytes end.
+    if (m_noLugar && ::ftruncate(m_arquivo->handle(), off_t(m_arquivo->pos())) != 0)
+        falha(causaSistema(errno));
+#endif
     poeNoDisco(*m_destino, m_caminho);
     if (m_novo) {
         if (!m_novo->commit())
             falha(m_novo->errorString());
-    } else {
-        m_noLugar->close();
-        if (m_noLugar->error() != QFileDevice::NoError)
-            falha(m_noLugar->errorString());
+        return;
     }
+    m_arquivo->close();
+    if (m_arquivo->error() != QFileDevice::NoError)
+        falha(m_arquivo->errorString());
+#ifdef Q_OS_UNIX
+    if (!m_noLugar) {
+        substitui(m_alvo, m_novoNome);
+        m_novoNome.clear();
+    }
+#endif
 }
 
 void GravaBytesArquivo(const QString &caminho, const QByteArray &bytes)
 {
-    GravacaoArquivo gravacao(caminho);
+    GravacaoArquivo gravacao(caminho, bytes.size());
     escreveTudo(gravacao.Arquivo(), bytes, caminho);
     gravacao.Conclui();
 }

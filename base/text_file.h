@@ -1,11 +1,14 @@
 #pragma once
 
+#include "base/write_target.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QIODevice>
 
 #include <memory>
+#include <optional>
 
 class QFile;
 class QFileDevice;
@@ -61,18 +64,26 @@ QString SemControles(const QString &texto);
 // A file written whole or not at all, for a writer that gives its bytes as
 // it goes (a PDF): they go to a new file beside the target, which takes the
 // target's place only in Conclui; a write left unconcluded (a failure, a
-// cancel) drops the new file and leaves the former one as it was. Only a
-// regular file, or a name that does not exist yet, is written: a pipe, a
-// device or a folder is refused before anything is opened on it, so that
-// none can block the window.
+// cancel) drops the new file and leaves the former one as it was. What is
+// written to is what ConfereDestino finds: a regular file, or a name that
+// does not exist yet, reached through no link planted by another user;
+// anything else is refused before anything is opened on it. On Unix,
+// Conclui puts the new file in place only while the target is still what
+// was found: one swapped in the meantime (a pipe, a link, another file) is
+// left alone.
 class GravacaoArquivo
 {
 public:
-    // Where the user may change the file but not make one beside it:
-    // whether it is then written in place, where a failure may leave it cut.
-    enum class NoLugar { Permitido, Recusado };
     // Throws ErroEntradaSaida naming the file when it cannot be written.
-    explicit GravacaoArquivo(const QString &caminho, NoLugar noLugar = NoLugar::Permitido);
+    // Where no new file can be made beside the target, nothing is written,
+    // unless the writer knows the size it will give, `tamanhoNoLugar`: where
+    // the user may change the file but not make one beside it (a shared
+    // folder), the file is then written in place. On Unix the room for that
+    // many bytes is taken on the disk before the file is touched, so that a
+    // full disk fails with the file as it was; a failure after that (the
+    // program killed, a failing disk) may leave it part old, part new, and
+    // is reported.
+    explicit GravacaoArquivo(const QString &caminho, std::optional<qint64> tamanhoNoLugar = std::nullopt);
     ~GravacaoArquivo();
     GravacaoArquivo(const GravacaoArquivo &) = delete;
     GravacaoArquivo &operator=(const GravacaoArquivo &) = delete;
@@ -94,9 +105,19 @@ public:
 
 private:
     class SaidaJuntada;
+    void abre(std::optional<qint64> tamanhoNoLugar);
+    // Drops an unconcluded new file and lets go of what is open.
+    void descarta();
     QString m_caminho;
+    DestinoGravacao m_alvo;
+    // The new file beside the target: its name and the file (Unix), or Qt's
+    // (elsewhere).
+    QByteArray m_novoNome;
+    std::unique_ptr<QFile> m_arquivo;
     std::unique_ptr<QSaveFile> m_novo;
-    std::unique_ptr<QFile> m_noLugar;
+    bool m_noLugar = false;
+    // The file being replaced, held open (Unix).
+    int m_fixo = -1;
     QFileDevice *m_destino = nullptr;
     std::unique_ptr<SaidaJuntada> m_saida;
 };
@@ -104,9 +125,9 @@ private:
 // Writes the lines, each ended by CR LF, replacing the file only once the
 // whole text is on disk; throws ErroEntradaSaida on failure and leaves the
 // former file as it was. Where a file may be written but no new file made
-// beside it, it is written in place: then a failure may leave it cut, and
-// is still reported. Anything but a regular file is refused, as
-// GravacaoArquivo says.
+// beside it, it is written in place, once the room for the new text is
+// taken on the disk (Unix): a full disk then fails with the file as it
+// was. What is refused is what GravacaoArquivo refuses.
 void GravaArquivoTexto(const QString &caminho, const QStringList &linhas);
 // The same for text already encoded, line ends included.
 void GravaBytesArquivo(const QString &caminho, const QByteArray &bytes);

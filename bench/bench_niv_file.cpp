@@ -2,7 +2,8 @@
 // file: the whole commands as the user runs them (GravaArquivo, LeArquivo
 // with its recomputation), and the format alone on bytes in memory; and
 // opening a book of 1,000,000 rows as the window does, with the memory it
-// takes, and files of one-letter lines, which make many rows of few bytes.
+// takes, and files of one-letter lines, which make many rows of few bytes;
+// and opening a cross-section book of 140,000 stations.
 #include "base/errors.h"
 #include "base/text_file.h"
 #include "base/text_limits.h"
@@ -381,6 +382,62 @@ void BM_AjustaCadernetaComTabs(benchmark::State &estado)
     estado.counters["ajustados"] = double(ajustados);
 }
 BENCHMARK(BM_AjustaCadernetaComTabs)->Unit(benchmark::kMillisecond);
+
+// A cross-section book of 140,000 stations of six rows each, 980,000 rows
+// in all, within a book's limit: the station list is built as it opens and
+// the first station is loaded. The names are numbers, which the list keeps
+// in text order ("10" before "2"), unlike the file.
+QString escreveLivroDeEstacas(const QString &pasta, int estacas)
+{
+    QByteArray bytes;
+    {
+        PlataformaRoteirizada plataforma;
+        TCaderneta c(plataforma);
+        c.NovoNivelamento();
+        c.SetItemIndex(SecoesTransversais);
+        Grade &g = c.sg1;
+        g.SetRowCount(1);
+        g.SetRowCount(1 + 7);
+        const auto linha = [&g](int r, const QStringList &celulas) {
+            for (int k = 0; k < celulas.size(); ++k)
+                if (!celulas[k].isEmpty())
+                    g.SetCells(k == 6 ? col::Altitude : k, r, celulas[k]);
+        };
+        linha(1, {"ESTACA", "0", "100.00000", "6"});
+        linha(2, {"INÍCIO", "RN", "", "", "", "", "100.00000"});
+        linha(3, {"RÉ", "RN", "1.52340"});
+        g.SetCells(col::FioSuperior, 3, QStringLiteral("1.73590"));
+        g.SetCells(col::FioInferior, 3, QStringLiteral("1.31090"));
+        linha(4, {"SEÇÃO", "BE", "", "1.72340", "", "-7.50", "99.80000"});
+        linha(5, {"SEÇÃO", "EIXO", "", "1.52340", "", "0.00", "100.00000"});
+        linha(6, {"SEÇÃO", "BD", "", "1.62340", "", "7.50", "99.90000"});
+        linha(7, {"VANTE", "PV", "", "", "1.42340", "", "100.10000"});
+        const QByteArray pequeno = BytesDoLivro(c);
+        const qsizetype tamanho = 169;
+        const qsizetype cabecalho = pequeno.size() - 8 * tamanho;
+        bytes = pequeno.left(cabecalho);
+        const QByteArray estaca = pequeno.mid(cabecalho, tamanho);
+        const QByteArray secao = pequeno.mid(cabecalho + tamanho, 6 * tamanho);
+        bytes.reserve(cabecalho + qsizetype(estacas) * 7 * tamanho + tamanho);
+        for (int i = 0; i < estacas; ++i) {
+            QByteArray nome = QByteArray::number(i).leftJustified(15, ' ');
+            bytes += estaca.left(11) + nome + estaca.mid(26);
+            bytes += secao;
+        }
+        bytes += pequeno.right(tamanho);
+    }
+    const QString arquivo = pasta + QStringLiteral("/estacas.niv");
+    GravaBytesArquivo(arquivo, bytes);
+    return arquivo;
+}
+
+void BM_AbreLivroDe140MilEstacas(benchmark::State &estado)
+{
+    QTemporaryDir pasta;
+    qputenv("QUELVAR_DIR", (pasta.path() + QStringLiteral("/suite/")).toUtf8());
+    medeAbertura(estado, pasta.path(), escreveLivroDeEstacas(pasta.path(), 140'000));
+}
+BENCHMARK(BM_AbreLivroDe140MilEstacas)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -3,84 +3,37 @@
 // peak memory under 400 MB (the "pico_mb" counter, from getrusage). The
 // first pass alone and the cross-sections report are measured apart.
 //
+// A Cliente of 16 and 100 million characters printed into a PDF should
+// take about as long as any other Cliente: the field is cut at its box.
+//
 // Long work and its progress box: a million rows printed into a PDF, with
 // the longest wait between two moments where the box could repaint or be
 // cancelled ("maior_intervalo_ms"), when the box would first show
 // ("caixa_ms"), and how long the work takes to stop once cancelled
 // ("cancela_ms"); the same waits for a template of 240 narrow wrapped labels
 // that makes a 20-row book thousands of pages long.
-#include "fieldbook/field_book.h"
+#include "report_bench_book.h"
 #include "reports/levelling_report.h"
 #include "reports/output/pdf_output.h"
 #include "reports/output/report_pages.h"
 #include "reports/output/qt_text_measurer.h"
 #include "reports/paginated_report.h"
 #include "reports/sections_report.h"
-#include "support/scripted_platform.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
 using namespace niv;
 
-double picoMb()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return double(uso.ru_maxrss) / 1024.0;
-}
-
-struct Livro
-{
-    QTemporaryDir pasta;
-    PlataformaRoteirizada plataforma;
-    TCaderneta c{plataforma};
-
-    Livro()
-    {
-        qputenv("QUELVAR_DIR", (pasta.path() + QStringLiteral("/suite/")).toUtf8());
-        plataforma.pasta = pasta.path();
-        c.NovoNivelamento();
-        c.Empresa = QStringLiteral("Topografia Exemplo Ltda.");
-        c.edit1.text = QStringLiteral("Prefeitura de Campinas");
-    }
-
-    // A levelling run of back and fore sights, computed with the error distributed.
-    explicit Livro(int linhas) : Livro()
-    {
-        Grade &g = c.sg1;
-        g.SetRowCount(linhas + 1);
-        g.SetCells(col::NomeMira, 1, QStringLiteral("RN-1"));
-        for (int r = 2; r <= linhas; ++r) {
-            const bool re = r % 2 == 0;
-            g.SetCells(col::Visada, r, re ? QStringLiteral("RÉ") : QStringLiteral("VANTE"));
-            g.SetCells(col::NomeMira, r, QStringLiteral("P%1").arg(r / 2));
-            g.SetCells(re ? col::MiraRe : col::MiraVante, r,
-                       QStringLiteral("1.%1").arg(re ? 50000 + 731 * (r % 13) : 49000 + 977 * (r % 11), 5, 10, QLatin1Char('0')));
-            g.SetCells(col::DistParcial, r, QStringLiteral("42.50"));
-            // Every tenth fore sight has a note that wraps onto several lines.
-            if (!re)
-                g.SetCells(col::Observacoes, r, r % 20 == 3 ? QStringLiteral("estaca de madeira cravada junto ao meio-fio, "
-                                                                             "lado direito da pista")
-                                                            : QStringLiteral("estaca de madeira"));
-        }
-        c.edit4.text = QStringLiteral("500.00");
-        c.cb1.checked = true;
-        c.Calcula();
-    }
-};
-
 void BM_RelatorioNivelamentoPdf(benchmark::State &estado)
 {
-    Livro livro(int(estado.range(0)));
+    LivroBench livro(int(estado.range(0)));
     Tform5 janela(livro.c);
     janela.Cabecalho.SetRecordCount(1);
     janela.Detalhes.SetRecordCount(livro.c.sg1.RowCount());
@@ -89,14 +42,14 @@ void BM_RelatorioNivelamentoPdf(benchmark::State &estado)
         GravaPdf(janela.r1, caminho);
     estado.counters["linhas"] = double(livro.c.sg1.RowCount() - 1);
     estado.counters["pdf_mb"] = double(QFileInfo(caminho).size()) / (1024.0 * 1024.0);
-    estado.counters["pico_mb"] = picoMb();
+    estado.counters["pico_mb"] = PicoMb();
 }
 BENCHMARK(BM_RelatorioNivelamentoPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The first pass and every page laid out, nothing drawn.
 void BM_PaginacaoNivelamento(benchmark::State &estado)
 {
-    Livro livro(int(estado.range(0)));
+    LivroBench livro(int(estado.range(0)));
     Tform5 janela(livro.c);
     janela.Cabecalho.SetRecordCount(1);
     janela.Detalhes.SetRecordCount(livro.c.sg1.RowCount());
@@ -109,13 +62,13 @@ void BM_PaginacaoNivelamento(benchmark::State &estado)
             benchmark::DoNotOptimize(paginado.Pagina(i).itens.size());
     }
     estado.counters["paginas"] = paginas;
-    estado.counters["pico_mb"] = picoMb();
+    estado.counters["pico_mb"] = PicoMb();
 }
 BENCHMARK(BM_PaginacaoNivelamento)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RelatorioSecoesPdf(benchmark::State &estado)
 {
-    Livro livro;
+    LivroBench livro;
     livro.c.SetItemIndex(SecoesTransversais);
     // Blocks of a station header and nine section rows, as the store keeps them.
     Grade &g = livro.c.sg1;
@@ -147,9 +100,31 @@ void BM_RelatorioSecoesPdf(benchmark::State &estado)
     const QString caminho = livro.pasta.filePath(QStringLiteral("secoes.pdf"));
     for (auto _ : estado)
         GravaPdf(janela.r1, caminho);
-    estado.counters["pico_mb"] = picoMb();
+    estado.counters["pico_mb"] = PicoMb();
 }
 BENCHMARK(BM_RelatorioSecoesPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A header field far wider than its box, which cuts it: a one-page book
+// whose Cliente is 16 or 100 million characters (as many bytes in the
+// book's file) printed into a PDF. "antes_mb" is the peak memory before
+// printing, with the book and its Cliente; "pico_mb" after.
+void BM_ClienteEnormePdf(benchmark::State &estado)
+{
+    LivroBench livro(20);
+    const qsizetype tamanho = estado.range(0) * 1'000'000;
+    const QString nome = QStringLiteral("Consórcio Intermunicipal de Saneamento ");
+    livro.c.edit1.text = nome.repeated(tamanho / nome.size() + 1).left(tamanho);
+    Tform5 janela(livro.c);
+    janela.Cabecalho.SetRecordCount(1);
+    janela.Detalhes.SetRecordCount(livro.c.sg1.RowCount());
+    const QString caminho = livro.pasta.filePath(QStringLiteral("cliente.pdf"));
+    estado.counters["antes_mb"] = PicoMb();
+    for (auto _ : estado)
+        GravaPdf(janela.r1, caminho);
+    estado.counters["pdf_kb"] = double(QFileInfo(caminho).size()) / 1024.0;
+    estado.counters["pico_mb"] = PicoMb();
+}
+BENCHMARK(BM_ClienteEnormePdf)->Arg(16)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Times the work between two progress calls, as the box would see them,
 // and stops it when `pararEm` (ms from the start) has passed.
@@ -184,7 +159,7 @@ struct AndamentoMedido : AndamentoRelatorio
 // With a second argument, cancelled that many ms after the start.
 void BM_ImpressaoEmArquivoComAndamento(benchmark::State &estado)
 {
-    Livro livro(int(estado.range(0)));
+    LivroBench livro(int(estado.range(0)));
     Tform5 janela(livro.c);
     janela.Cabecalho.SetRecordCount(1);
     janela.Detalhes.SetRecordCount(livro.c.sg1.RowCount());
@@ -206,7 +181,7 @@ void BM_ImpressaoEmArquivoComAndamento(benchmark::State &estado)
         estado.counters["caixa_ms"] = double(andamento.primeiraAposEspera);
         estado.counters["paginas"] = andamento.paginas;
     }
-    estado.counters["pico_mb"] = picoMb();
+    estado.counters["pico_mb"] = PicoMb();
 }
 BENCHMARK(BM_ImpressaoEmArquivoComAndamento)
     ->Args({1000000, -1})
@@ -222,7 +197,7 @@ BENCHMARK(BM_ImpressaoEmArquivoComAndamento)
 // wait between two progress calls in all of it.
 void BM_RotulosEstreitos(benchmark::State &estado)
 {
-    Livro livro(20);
+    LivroBench livro(20);
     Tform5 janela(livro.c);
     janela.Cabecalho.SetRecordCount(1);
     janela.Detalhes.SetRecordCount(livro.c.sg1.RowCount());
@@ -257,7 +232,7 @@ void BM_RotulosEstreitos(benchmark::State &estado)
         estado.counters["pdf_ms"] = double(relogio.elapsed());
         estado.counters["maior_intervalo_ms"] = double(andamento.maiorIntervalo);
     }
-    estado.counters["pico_mb"] = picoMb();
+    estado.counters["pico_mb"] = PicoMb();
 }
 BENCHMARK(BM_RotulosEstreitos)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

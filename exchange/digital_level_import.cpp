@@ -120,6 +120,9 @@ void ImportaNivelDigital(TCaderneta &c)
     // A file of that name may be a book saved from an earlier import of the
     // same stretch: the name stands only once the user saves under it.
     c.NomeSugerido = true;
+    // The imported book exists only in the window until it is written: the
+    // commands that would discard it ask to save it first.
+    c.Salvo = false;
     if (TemVanteBruto(dialogo.re2))
         c.ArquivoGSI2 = false;
 

@@ -2,51 +2,42 @@
 
 #include "base/dictionary.h"
 #include "base/errors.h"
+#include "base/file_identity.h"
 #include "base/text_helpers.h"
+#include "base/write_target.h"
 #include "exchange/niv_file.h"
 #include "fieldbook/controls.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace niv {
-
-namespace {
-
-QString caminhoLimpo(const QString &caminho)
-{
-    return QDir::cleanPath(QFileInfo(caminho).absoluteFilePath());
-}
-
-} // namespace
 
 bool EhArquivoDoLivro(TCaderneta &c, const QString &caminho)
 {
     if (caminho.isEmpty() || c.NomeArquivo.isEmpty())
         return false;
-    const QFileInfo alvo(CaminhoArquivo(c, caminho));
-    const QFileInfo livro(CaminhoArquivo(c, c.NomeArquivo));
-    // Two existing names are the same file when they lead to it, links and
-    // letter case of the file system included.
-    if (alvo.exists() && livro.exists())
-        return alvo == livro;
-#ifdef Q_OS_WIN
-    constexpr Qt::CaseSensitivity caixa = Qt::CaseInsensitive;
-#else
-    constexpr Qt::CaseSensitivity caixa = Qt::CaseSensitive;
-#endif
-    return caminhoLimpo(alvo.filePath()).compare(caminhoLimpo(livro.filePath()), caixa) == 0;
+    return MesmoArquivo(CaminhoArquivo(c, caminho), CaminhoArquivo(c, c.NomeArquivo));
+}
+
+void RecusaArquivoDoLivro(TCaderneta &c, const QString &caminho)
+{
+    if (EhArquivoDoLivro(c, caminho))
+        throw Erro(FormataMensagem(Traduz(QStringLiteral("O arquivo %s é o da caderneta aberta e não foi gravado.")),
+                                   u'"' + CaminhoArquivo(c, caminho) + u'"'));
 }
 
 bool ConfirmaDestino(TCaderneta &c, const QString &caminho, bool substituicaoConfirmada)
 {
+    // What the writer would refuse (a pipe, a folder, another user's link in
+    // a shared folder) is refused before the user is asked anything.
+    const DestinoGravacao destino = ConfereDestino(CaminhoArquivo(c, caminho));
     if (EhArquivoDoLivro(c, caminho))
         throw Erro(FormataMensagem(
             Traduz(QStringLiteral("O arquivo %s é o da caderneta aberta: escolha outro nome para a exportação.")),
             caminho));
-    if (substituicaoConfirmada || !QFileInfo::exists(CaminhoArquivo(c, caminho)))
+    if (substituicaoConfirmada || !destino.existe)
         return true;
     return c.plataforma().Confirma(FormataMensagem(
         Traduz(QStringLiteral("O arquivo %s já existe. Deseja substituí-lo?")), caminho));

@@ -10,14 +10,21 @@ namespace niv {
 class TCaderneta;
 struct DialogoArquivo;
 
-// Whether `caminho` names the file of the book open in the window (its
-// current name, also when it was never written).
+// Whether `caminho` leads to the file of the book open in the window (its
+// current name, also when it was never written), however it is reached:
+// MesmoArquivo says how.
 bool EhArquivoDoLivro(TCaderneta &caderneta, const QString &caminho);
 
-// Checks the destination before anything is built or written: the book's
-// own file raises Erro; an existing file is replaced only when the user says
-// so, unless the save dialog that chose it has asked already. False when the
-// user keeps the existing file.
+// Raises Erro, naming the file, when `caminho` leads to the open book's
+// file: for a file the program writes of its own accord (a settings file),
+// which must not take the place of a book the user keeps under its name.
+void RecusaArquivoDoLivro(TCaderneta &caderneta, const QString &caminho);
+
+// Checks the destination before anything is built or written: what the
+// writer refuses (ConfereDestino) raises ErroEntradaSaida and the book's own
+// file raises Erro, both before any question; an existing file is replaced
+// only when the user says so, unless the save dialog that chose it has asked
+// already. False when the user keeps the existing file.
 bool ConfirmaDestino(TCaderneta &caderneta, const QString &caminho,
                      bool substituicaoConfirmada = false);
 

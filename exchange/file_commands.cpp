@@ -156,7 +156,7 @@ void abrir1click(TCaderneta &c)
         return;
     if (escolheArquivoAbrir(c)) {
         LeArquivo(c);
-        GravaDiretorio(c.plataforma());
+        GravaDiretorio(c);
     }
     // The grid keeps one data row below its header row, also for a file
     // without rows, so that there is a cell to type in.

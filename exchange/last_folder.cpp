@@ -2,6 +2,7 @@
 
 #include "base/suite_folder.h"
 #include "base/text_file.h"
+#include "exchange/export_file.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/guarded_call.h"
 #include "fieldbook/platform.h"
@@ -20,14 +21,17 @@ QString arquivoDiretorio()
 
 } // namespace
 
-void GravaDiretorio(Plataforma &plataforma)
+void GravaDiretorio(TCaderneta &c)
 {
     if (!QFileInfo::exists(arquivoDiretorio()))
         return;
     // The folder as the system writes it, ending in its separator.
-    QString pasta = QDir::toNativeSeparators(plataforma.PastaAtual());
+    QString pasta = QDir::toNativeSeparators(c.plataforma().PastaAtual());
     pasta += QDir::separator();
-    ExecutaEvento(plataforma, [&] { GravaArquivoTexto(arquivoDiretorio(), {pasta}); });
+    ExecutaEvento(c.plataforma(), [&] {
+        RecusaArquivoDoLivro(c, arquivoDiretorio());
+        GravaArquivoTexto(arquivoDiretorio(), {pasta});
+    });
 }
 
 void LeDiretorio(TCaderneta &c)

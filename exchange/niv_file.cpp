@@ -12,11 +12,11 @@
 #include "fieldbook/platform.h"
 #include "fieldbook/station_blocks.h"
 #include "fieldbook/book_texts.h"
+#include "fieldbook/station_blocks_read.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -271,7 +271,11 @@ struct LivroLido
 LivroLido leLivro(const QByteArray &bytes)
 {
     LivroLido lido;
-    lido.linhas.resize(size_t(contaLinhas(bytes, std::numeric_limits<qsizetype>::max())) + 1);
+    const size_t linhas = size_t(contaLinhas(bytes, std::numeric_limits<qsizetype>::max()));
+    // One row more of room for the header that the loose rows of a
+    // cross-section book may need (UneBlocosLidos).
+    lido.linhas.reserve(linhas + 2);
+    lido.linhas.resize(linhas + 1);
     const char *p = bytes.constData();
     LeitorLinhas leitor;
     size_t indice = 0;
@@ -287,24 +291,32 @@ LivroLido leLivro(const QByteArray &bytes)
     return lido;
 }
 
-// The mode codes of line 1 in every language of the program: a book saved
-// under another language is still a book, though its mode is then not
-// recognised (the reader keeps the mode it had).
-const QSet<QString> &codigosDeModo()
+// The mode of each code line 1 may hold, in every language of the program:
+// a book saved under one interface language opens in its own mode under the
+// other, as its row kinds do.
+const QHash<QString, int> &modosPorCodigo()
 {
-    static const QSet<QString> codigos = [] {
-        const QStringList nativos{QStringLiteral("BF"), QStringLiteral("BFFB"), QStringLiteral("SEÇÃO")};
-        QSet<QString> todos(nativos.cbegin(), nativos.cend());
+    static const QHash<QString, int> modos = [] {
+        const std::pair<QString, int> nativos[] = {{QStringLiteral("BF"), ReVante},
+                                                   {QStringLiteral("BFFB"), ReVanteVanteRe},
+                                                   {QStringLiteral("SEÇÃO"), SecoesTransversais}};
+        QHash<QString, int> todos;
+        for (const auto &[codigo, modo] : nativos)
+            todos.insert(codigo, modo);
         for (const Dicionario::Entrada &e : Dicionario::global().Entradas()) {
-            if (!e.classe.isEmpty() || !e.componente.isEmpty() || !nativos.contains(e.nativo))
+            if (!e.classe.isEmpty() || !e.componente.isEmpty())
                 continue;
-            for (const QString &traducao : {e.espanhol, e.ingles})
-                if (!traducao.isEmpty())
-                    todos.insert(traducao);
+            for (const auto &[codigo, modo] : nativos) {
+                if (e.nativo != codigo)
+                    continue;
+                for (const QString &traducao : {e.espanhol, e.ingles})
+                    if (!traducao.isEmpty() && !todos.contains(traducao))
+                        todos.insert(traducao, modo);
+            }
         }
         return todos;
     }();
-    return codigos;
+    return modos;
 }
 
 // Control characters that no text holds: all below the blank but TAB, the
@@ -408,17 +420,29 @@ QStringList LinhasDoLivro(const TCaderneta &c)
 
 namespace {
 
+// The mode line 1 gives a book read into a window in mode `atual`: the
+// mode of its code, or the window's own when line 1 is none of the codes.
+int modoDoLivro(const QString &tipo, int atual)
+{
+    const auto modo = modosPorCodigo().constFind(tipo);
+    return modo != modosPorCodigo().cend() ? modo.value() : atual;
+}
+
+// A cross-section book's stations made one block each while the book is
+// still apart, so that every later step sees them so, and no row of the
+// file is lost.
+BlocosUnidos uneBlocos(LivroLido &lido, int modoAtual)
+{
+    if (modoDoLivro(lido.cabecalho[0], modoAtual) != SecoesTransversais)
+        return {};
+    return UneBlocosLidos(lido.linhas);
+}
+
 // Puts a book read apart into the window, on a book just reset.
 void aplicaLivro(TCaderneta &c, LivroLido &&lido)
 {
     const auto &linha = lido.cabecalho;
-    const QString &tipo = linha[0];
-    if (tipo == Traduz(QStringLiteral("BF")))
-        c.SetItemIndex(ReVante);
-    else if (tipo == Traduz(QStringLiteral("BFFB")))
-        c.SetItemIndex(ReVanteVanteRe);
-    else if (tipo == Traduz(QStringLiteral("SEÇÃO")))
-        c.SetItemIndex(SecoesTransversais);
+    c.SetItemIndex(modoDoLivro(linha[0], c.ItemIndex()));
 
     c.edit1.text = linha[1];
     c.edit2.text = linha[2];
@@ -437,7 +461,7 @@ void aplicaLivro(TCaderneta &c, LivroLido &&lido)
     const QString intervalo = Apara(opcoes.mid(18, 10));
     c.edit10.text = intervalo.isEmpty() ? QStringLiteral("20.00") : intervalo;
     // The writer's word starts one character later, after a blank.
-    c.cbest.checked = opcaoMarcada(opcoes, 40);
+    c.DefineTresFios(opcaoMarcada(opcoes, 40));
 
     c.edit4.text = linha[8];
 
@@ -467,6 +491,7 @@ void CarregaLivro(TCaderneta &c, QByteArray bytes)
     LivroLido lido = leLivro(bytes);
     // The file's text goes before the computation fills the grid further.
     bytes = QByteArray();
+    uneBlocos(lido, c.ItemIndex());
     aplicaLivro(c, std::move(lido));
 }
 
@@ -478,7 +503,7 @@ bool ConfereLivro(const QByteArray &bytes, const QString &caminho)
            && bytes[fimLinha1] != '\n')
         ++fimLinha1;
     const QString linha1 = DecodificaWindows1252(bytes.left(fimLinha1));
-    if (!codigosDeModo().contains(linha1) || temBytesBinarios(bytes))
+    if (!modosPorCodigo().contains(linha1) || temBytesBinarios(bytes))
         throw ErroEntradaSaida(FormataMensagem(
             Traduz(QStringLiteral("O arquivo %s não é um livro de nivelamento e não foi aberto.")),
             comAspas(caminho)));
@@ -507,7 +532,7 @@ void GravaArquivo(TCaderneta &c)
     // only once the whole book is on disk.
     const QByteArray bytes = BytesDoLivro(c);
     GravaBytesArquivo(CaminhoArquivo(c, c.NomeArquivo), bytes);
-    GravaDiretorio(c.plataforma());
+    GravaDiretorio(c);
 }
 
 void LeArquivo(TCaderneta &c)
@@ -521,11 +546,15 @@ void LeArquivo(TCaderneta &c)
     LivroLido lido;
     bool completo = false;
     bool guardados = true;
+    BlocosUnidos unidos;
     try {
-        const QByteArray bytes = LeBytesArquivo(caminho);
-        completo = ConfereLivro(bytes, caminho);
-        guardados = BytesGuardados(bytes);
-        lido = leLivro(bytes);
+        {
+            const QByteArray bytes = LeBytesArquivo(caminho);
+            completo = ConfereLivro(bytes, caminho);
+            guardados = BytesGuardados(bytes);
+            lido = leLivro(bytes);
+        }
+        unidos = uneBlocos(lido, c.ItemIndex());
     } catch (const std::bad_alloc &) {
         throw ErroEntradaSaida(FormataMensagem(
             Traduz(QStringLiteral("Não há memória para abrir o arquivo %s: ele não foi aberto, e o "
@@ -536,6 +565,8 @@ void LeArquivo(TCaderneta &c)
     c.NomeArquivo = caminho;
     c.Caption = QStringLiteral("Nivelamento Geométrico - ") + c.NomeArquivo;
     aplicaLivro(c, std::move(lido));
+    for (const QString &aviso : AvisosBlocosUnidos(unidos, comAspas(caminho)))
+        c.plataforma().MostraInformacao(Traduz(QStringLiteral("Nivelamento Geométrico")), aviso);
     if (!guardados) {
         // Written by another program, the book may hold what a save would
         // not keep as it is (a tab, a code without a character): that is
@@ -543,7 +574,8 @@ void LeArquivo(TCaderneta &c)
         AjustesTexto ajustes;
         AjustaCaderneta(c, ajustes);
         InformaAjustes(c.plataforma(), ajustes);
-        c.Salvo = ajustes.Vazio();
+        if (!ajustes.Vazio())
+            c.Salvo = false;
     }
     if (!completo)
         c.plataforma().MostraInformacao(

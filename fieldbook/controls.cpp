@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace niv {
 
 int ComboBox::Add(const QString &item)
@@ -15,6 +17,28 @@ int ComboBox::Add(const QString &item)
         ++posicao;
     items.insert(posicao, item);
     return int(posicao);
+}
+
+void ComboBox::AddStrings(QStringList novos)
+{
+    const auto antes = [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    };
+    // Added in ascending order, each goes after the one added before it,
+    // before the first item that follows it: one pass over the items, which
+    // also holds when a rename left them out of order.
+    std::stable_sort(novos.begin(), novos.end(), antes);
+    QStringList juntos;
+    juntos.reserve(items.size() + novos.size());
+    qsizetype i = 0;
+    for (QString &novo : novos) {
+        while (i < items.size() && !antes(novo, items[i]))
+            juntos.append(std::move(items[i++]));
+        juntos.append(std::move(novo));
+    }
+    while (i < items.size())
+        juntos.append(std::move(items[i++]));
+    items = std::move(juntos);
 }
 
 void ComboBox::Delete(int indice)

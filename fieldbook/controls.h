@@ -54,6 +54,10 @@ struct ComboBox : Controle
     QString text;
 
     int Add(const QString &item);
+    // The same as Add for each of `novos` in ascending order (in any order,
+    // while the items are sorted), in time n log n: a book of many stations
+    // lists them all at once.
+    void AddStrings(QStringList novos);
     void Delete(int indice);
     void Clear();
     // The list control's exact search: the whole text, letter case ignored; -1 when none.

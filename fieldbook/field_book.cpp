@@ -1,6 +1,7 @@
 #include "fieldbook/field_book.h"
 
 #include "base/dictionary.h"
+#include "base/number_text.h"
 #include "base/row_kinds.h"
 #include "fieldbook/platform.h"
 #include "fieldbook/stadia_dialog.h"
@@ -51,6 +52,60 @@ TCaderneta::TCaderneta(Plataforma &plataforma, Vista &vista)
 }
 
 TCaderneta::~TCaderneta() = default;
+
+namespace {
+
+// The two data rows of a new book: a start row and a first back sight; the
+// levelling grid's start row has its progressive and altitude.
+Grade::Linha linhaNova(int linha, bool nivelamento)
+{
+    Grade::Linha nova{};
+    nova[col::Visada] = RotuloVisada(linha == 1 ? TipoVisada::Inicio : TipoVisada::Re);
+    if (nivelamento && linha == 1) {
+        nova[col::Progressiva] = QStringLiteral("0.00");
+        nova[col::Altitude] = QStringLiteral("500.00000");
+    }
+    return nova;
+}
+
+// Whether a grid holds more than a new book's two data rows, or something in
+// them that a new book does not put there. Of the section grid only the
+// columns a section keeps count.
+bool temLinhas(const Grade &grade, bool nivelamento)
+{
+    if (grade.RowCount() > 3)
+        return true;
+    for (int r = 1; r <= 2 && r < grade.RowCount(); ++r) {
+        const Grade::Linha &linha = grade.LinhaInteira(r);
+        const Grade::Linha nova = linhaNova(r, nivelamento);
+        for (int c = 0; c < Grade::Colunas; ++c) {
+            if (!nivelamento && c > col::AltitudeSecao && c < col::FioSuperior)
+                continue;
+            const QString &celula = linha[size_t(c)];
+            if (celula != nova[size_t(c)] && !Apara(celula).isEmpty())
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool TCaderneta::GradesTemLinhas() const
+{
+    return temLinhas(sg1, true) || temLinhas(sg2, false);
+}
+
+bool TCaderneta::ModoLivre() const
+{
+    return rg1.enabled && !GradesTemLinhas();
+}
+
+void TCaderneta::EscolheModo(int indice)
+{
+    if (ModoLivre())
+        SetItemIndex(indice);
+}
 
 int AjustaEscala(const TCaderneta &caderneta, int tamanho)
 {
@@ -109,18 +164,16 @@ void TCaderneta::NovoNivelamento()
                                                   "Altitude"};
     for (int c = 0; c < 7; ++c)
         sg2.SetCells(c, 0, Traduz(QString::fromUtf8(cabecalhosSecao[c])));
-    sg2.SetCells(col::Visada, 1, RotuloVisada(TipoVisada::Inicio));
-    sg2.SetCells(col::Visada, 2, RotuloVisada(TipoVisada::Re));
+    sg2.SetCells(col::Visada, 1, linhaNova(1, false)[col::Visada]);
+    sg2.SetCells(col::Visada, 2, linhaNova(2, false)[col::Visada]);
     // 5
     static const char *const cabecalhosNivelamento[] = {
         "VISADA",      "Nome Mira", "Mira Ré",  "Mira Interm.",   "Mira Vante", "Dist. Parcial",
         "Progressiva", "Altitude",  "Correção", "Alt. Corrigida", "Observações"};
     for (int c = 0; c < 11; ++c)
         sg1.SetCells(c, 0, Traduz(QString::fromUtf8(cabecalhosNivelamento[c])));
-    sg1.SetCells(col::Visada, 1, RotuloVisada(TipoVisada::Inicio));
-    sg1.SetCells(col::Visada, 2, RotuloVisada(TipoVisada::Re));
-    sg1.SetCells(col::Progressiva, 1, QStringLiteral("0.00"));
-    sg1.SetCells(col::Altitude, 1, QStringLiteral("500.00000"));
+    sg1.SetLinhaInteira(1, linhaNova(1, true));
+    sg1.SetLinhaInteira(2, linhaNova(2, true));
     // 6: a book read with fewer than two rows still gets its second row first.
     if (sg1.RowCount() < 3)
         sg1.SetRowCount(3);

@@ -58,6 +58,8 @@ public:
     Grade sg1{11, 3};
     Grade sg2{7, 3};
     Grade sg3{11, 1};
+    // The mode choice: disabled by opening a book, enabled again by Novo;
+    // the window shows it as ModoLivre says.
     Controle rg1;
     Edit edit1, edit2, edit3, edit4, edit6, edit10;
     CheckBox cb1, cb2, cb3, cbest, cbest2;
@@ -115,6 +117,18 @@ public:
     // ---- Document and layout ----------------------------------------------
     void NovoNivelamento();
     void rg1click();
+    // Whether the grids hold rows that a change of mode would lose: either
+    // grid has more than a new book's two data rows, or those two hold
+    // something a new book does not put there. A cross-section book keeps
+    // only the station blocks of sg1, a levelling book nothing of sg2.
+    bool GradesTemLinhas() const;
+    // Whether the user may change the mode: rg1 is enabled (a book read from
+    // a file keeps its mode until Novo enables it again) and the grids hold
+    // no rows, however they came there: typed, pasted, inserted, imported or
+    // loaded with a station. The window shows the mode choice so.
+    bool ModoLivre() const;
+    // A user's click on a mode item: the mode changes only while it is free.
+    void EscolheModo(int indice);
 
     // ---- Levelling computation and options panel ------------------------------
     void Calcula();
@@ -127,6 +141,11 @@ public:
     void cb3click();
     void cbestclick();
     void cbest2click();
+    // Sets the three-thread option: both its boxes (the bottom panel's and
+    // the cross-section layout's) and the read-only state of the distance
+    // column of both grids, so that the distance can be typed exactly when
+    // the option shows unchecked. Every change of the option goes through it.
+    void DefineTresFios(bool marcado);
 
     // ---- Levelling grid editing -------------------------------------------
     void sg1selectcell(int coluna, int linha);
@@ -145,8 +164,8 @@ public:
     // code leaves the view's own handling of the key (arrows, Down into the
     // appended row) to go on as usual.
     void sg1keydown(int &key);
-    // Key press in the levelling grid: unsaved flag, mode lock, and Enter
-    // walking through the row and on to the next. The character is left as it
+    // Key press in the levelling grid: unsaved flag, and Enter walking
+    // through the row and on to the next. The character is left as it
     // is; after Enter the view must not move the cursor on its own.
     void sg1keypress(QChar &key);
     // Typing in a header field or the distribute-error check box makes the
@@ -183,8 +202,8 @@ public:
     void sg2selectcell(int coluna, int linha);
     // The levelling grid's key-down rules on sg2; `key` as sg1keydown says.
     void sg2keydown(int &key);
-    // Mode lock and Enter walking through the section row; unlike sg1, typing
-    // here does not make the book unsaved (leaving a cell does).
+    // Enter walking through the section row; unlike sg1, typing here does
+    // not make the book unsaved (leaving a cell does).
     void sg2keypress(QChar &key);
     void CalculaSecao();
     void edit6exit();

@@ -67,10 +67,6 @@ void TCaderneta::TeclaAbaixoGrade(Grade &grade, int &key)
         AbreEstadia(grade, tecla, pendente);
     }
 
-    // Once rows have been added, the mode can no longer change.
-    if (grade.RowCount() > 3)
-        rg1.enabled = false;
-
     if (key == vk::F12) {
         // A new start: the known progressive (or, in a section, the known
         // altitude) is typed next.
@@ -93,8 +89,6 @@ void TCaderneta::TeclaAbaixoGrade(Grade &grade, int &key)
 void TCaderneta::sg1keypress(QChar &key)
 {
     Salvo = false;
-    if (sg1.RowCount() > 3)
-        rg1.enabled = false;
     if (key != QChar(vk::Return))
         return;
     // On a start row the known altitude follows the known progressive.

@@ -43,15 +43,22 @@ void TCaderneta::cb3click()
 void TCaderneta::cbestclick()
 {
     Salvo = false;
-    cbest2.checked = cbest.checked;
-    sg1.SetEditCol(col::DistParcial, !cbest.checked);
-    sg2.SetEditCol(col::DistEixo, !cbest.checked);
+    DefineTresFios(cbest.checked);
 }
 
 void TCaderneta::cbest2click()
 {
     Salvo = false;
-    cbest.checked = cbest2.checked;
+    DefineTresFios(cbest2.checked);
+}
+
+void TCaderneta::DefineTresFios(bool marcado)
+{
+    cbest.checked = marcado;
+    cbest2.checked = marcado;
+    // With three threads the distance comes from them alone.
+    sg1.SetEditCol(col::DistParcial, !marcado);
+    sg2.SetEditCol(col::DistEixo, !marcado);
 }
 
 } // namespace niv

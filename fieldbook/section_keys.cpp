@@ -13,8 +13,6 @@ void TCaderneta::sg2keydown(int &key)
 void TCaderneta::sg2keypress(QChar &key)
 {
     // Typing alone does not make the book unsaved here; leaving the cell does.
-    if (sg2.RowCount() > 3)
-        rg1.enabled = false;
     if (key == QChar(vk::Return))
         AvancaComEnter(sg2);
 }

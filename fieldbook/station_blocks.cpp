@@ -5,8 +5,6 @@
 #include "fieldbook/field_book.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
 namespace niv {
 
@@ -17,27 +15,19 @@ QString PalavraEstaca()
 
 bool EhCabecalhoEstaca(const Grade &grade, int linha)
 {
-    return grade.Cells(col::Visada, linha) == PalavraEstaca();
-}
-
-int NumLinhasDoBloco(const Grade &grade, int cabecalho)
-{
-    const long double valor = LeNumero(grade.Cells(col::MiraInterm, cabecalho));
-    if (!(valor > 0))
-        return 0;
-    if (valor >= static_cast<long double>(INT_MAX))
-        return INT_MAX;
-    return int(std::rint(valor));
+    // Asked of every row of a book, often many times over: the word is made
+    // once and the cell is not copied.
+    static const QString palavra = PalavraEstaca();
+    return grade.LinhaInteira(linha)[col::Visada] == palavra;
 }
 
 int FimDoBloco(const Grade &grade, int cabecalho)
 {
     // The rows under a header are its station's, however many the header
     // counts: a count too large is what a file gives back once its rows
-    // without a kind are dropped, and one too small (a file edited by hand)
-    // would leave rows outside every station, which the sort drops. The
-    // sort writes the true count back.
-    NumLinhasDoBloco(grade, cabecalho);
+    // without a kind are dropped, and one too small, or no number at all (a
+    // file edited by hand), would leave rows outside every station, which
+    // the sort drops.
     int r = cabecalho + 1;
     while (r < grade.RowCount() && !EhCabecalhoEstaca(grade, r))
         ++r;

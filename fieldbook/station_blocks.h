@@ -18,14 +18,10 @@ QString PalavraEstaca();
 // Whether the row is a header: its kind cell is "ESTACA" exactly.
 bool EhCabecalhoEstaca(const Grade &grade, int linha);
 
-// The row count a header announces, read as a number and taken to the
-// nearest whole one (a file gives it back as "3.00000"). Throws
-// ErroConversao when it is not a number.
-int NumLinhasDoBloco(const Grade &grade, int cabecalho);
-
 // One past the last row of the block whose header is `cabecalho`: every row
-// up to the next header, or to the last row, whatever its row count says.
-// The count is still read, so one that is not a number throws ErroConversao.
+// up to the next header, or to the last row. The row count the header gives
+// is not read: a file edited by hand may give a wrong one, or none that is a
+// number, and the sort writes the true count back.
 int FimDoBloco(const Grade &grade, int cabecalho);
 
 // The first header from `inicio` down whose station name, trimmed, is

@@ -92,8 +92,7 @@ void TCaderneta::OrdenaBlocosEstacas()
                 primeiro.insert(nome, r);
         }
 
-    // Built apart first: a row count that is not a number stops the sort
-    // with sg1 as it was.
+    // Built apart first, so that sg1 is replaced in one step.
     std::vector<Grade::Linha> ordenadas;
     for (const QString &item : std::as_const(lista.items)) {
         const auto achado = primeiro.constFind(Apara(item));

@@ -67,8 +67,8 @@ void TCaderneta::GuardaSecao()
 {
     const QString nome = Apara(EstacaAtual);
     if (!nome.isEmpty() && secaoTemDados(sg2)) {
-        // Every extent is measured before anything moves, so a row count that
-        // is not a number stops the store with the grids as they were.
+        // Every extent is measured before anything moves: removing a block
+        // shifts the rows of the blocks below it.
         std::vector<std::pair<int, int>> antigos;
         for (int r = 1; r < sg1.RowCount(); ++r) {
             if (EhCabecalhoEstaca(sg1, r) && Apara(sg1.Cells(col::NomeMira, r)) == nome) {
@@ -106,7 +106,6 @@ void TCaderneta::CarregaSecao()
     const QString nome = Apara(lista.text);
     if (!nome.isEmpty()) {
         const int cabecalho = ProcuraBloco(sg1, nome);
-        // Measured first: a bad row count leaves both grids as they were.
         const int fim = cabecalho >= 0 ? FimDoBloco(sg1, cabecalho) : -1;
 
         EsvaziaSecao(sg2);
@@ -128,15 +127,17 @@ void TCaderneta::CarregaSecao()
 void TCaderneta::ListaEstacas()
 {
     QSet<QString> listadas(lista.items.cbegin(), lista.items.cend());
+    QStringList novas;
     for (int r = 1; r < sg1.RowCount(); ++r) {
         if (!EhCabecalhoEstaca(sg1, r))
             continue;
-        const QString nome = Apara(sg1.Cells(col::NomeMira, r));
+        const QString nome = Apara(sg1.LinhaInteira(r)[col::NomeMira]);
         if (!listadas.contains(nome)) {
-            lista.Add(nome);
+            novas.append(nome);
             listadas.insert(nome);
         }
     }
+    lista.AddStrings(std::move(novas));
 }
 
 void TCaderneta::ConfereEstacaNova()

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "reports/display_format.h"
 #include "reports/report.h"
+#include "reports/visible_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,15 +14,6 @@ namespace {
 
 // Far below anything a printer shows: differences of sums of millimetres.
 constexpr double Folga = 1e-6;
-
-QString linhaUnica(QString texto)
-{
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (QChar &c : texto)
-        if (c == u'\r' || c == u'\n' || c == u'\t')
-            c = u' ';
-    return texto;
-}
 
 } // namespace
 
@@ -73,7 +65,7 @@ RelatorioPaginado::RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &m
 
     const PipelineDados *dados = relatorio.DataPipeline();
     m_registros = dados ? dados->RecordCount() : 0;
-    m_inicios.push_back({0, 0, layout.Estado()});
+    m_inicios.push_back({0, 0, estadoAtual()});
     double y = 0;
     for (int registro = 0; registro < m_registros; ++registro) {
         avanca(AndamentoRelatorio::Etapa::Paginacao, registro, m_registros);
@@ -88,18 +80,33 @@ RelatorioPaginado::RelatorioPaginado(Relatorio &relatorio, const MedidorTexto &m
             }
             if (y > Folga) {
                 // The band does not fit what is left: it starts the next page whole.
-                m_inicios.push_back({registro, de, layout.Estado()});
+                m_inicios.push_back({registro, de, estadoAtual()});
                 y = 0;
                 pulso();
                 continue;
             }
             // Taller than a whole page: as much as fits here, the rest goes on.
             de = pontoDeCorte(avaliacao, de, de + corpo);
-            m_inicios.push_back({registro, de, layout.Estado()});
+            m_inicios.push_back({registro, de, estadoAtual()});
             pulso();
         }
     }
     avanca(AndamentoRelatorio::Etapa::Paginacao, m_registros, m_registros);
+}
+
+RelatorioPaginado::Estado RelatorioPaginado::estadoAtual()
+{
+    // The handlers change few things (a shading that alternates, a caption):
+    // the state of a page is most often one of the last few seen.
+    constexpr size_t Lembrados = 8;
+    std::vector<Elemento> estado = m_relatorio.Layout().Estado();
+    for (const Estado &visto : m_estados)
+        if (*visto == estado)
+            return visto;
+    if (m_estados.size() == Lembrados)
+        m_estados.erase(m_estados.begin());
+    m_estados.push_back(std::make_shared<const std::vector<Elemento>>(std::move(estado)));
+    return m_estados.back();
 }
 
 void RelatorioPaginado::avanca(AndamentoRelatorio::Etapa etapa, int feitos, int total) const
@@ -179,14 +186,18 @@ RelatorioPaginado::Avaliacao RelatorioPaginado::avalia(TipoBanda tipo, int pagin
             continue;
         }
         t.alturaLinha = m_medidor.AlturaLinha(e.fonte);
+        // Only what can show is measured and laid out: a field of millions
+        // of characters costs what one that fills its box does.
         if (!e.quebraLinhas) {
-            t.linhas = QStringList{linhaUnica(t.texto)};
+            t.linhas = QStringList{TrechoVisivel(t.texto, e.fonte,
+                                                 LarguraVisivel(e, layout.pagina.margemEsquerda, layout.pagina.LarguraImpressa()),
+                                                 e.alinhamento, m_medidor)};
             t.altura = e.altura;
             continue;
         }
-        t.linhas = QuebraLinhas(t.texto, e.fonte, e.largura, m_medidor);
+        const qsizetype cabem = std::max<qsizetype>(1, qsizetype(std::floor((e.altura + Folga) / t.alturaLinha)));
+        t.linhas = QuebraLinhas(t.texto, e.fonte, e.largura, m_medidor, cresce ? -1 : cabem);
         if (!cresce) {
-            const qsizetype cabem = std::max<qsizetype>(1, qsizetype(std::floor((e.altura + Folga) / t.alturaLinha)));
             if (t.linhas.size() > cabem) {
                 t.linhas.resize(cabem);
                 t.recortado = true;
@@ -337,7 +348,7 @@ PaginaMontada RelatorioPaginado::Pagina(int indice) const
     const Inicio fim = indice + 1 < NumeroPaginas() ? Inicio{m_inicios[size_t(indice) + 1].registro,
                                                              m_inicios[size_t(indice) + 1].deslocamento, {}}
                                                     : Inicio{m_registros, 0, {}};
-    m_relatorio.Layout().RestauraEstado(inicio.estado);
+    m_relatorio.Layout().RestauraEstado(*inicio.estado);
 
     if (m_registros > 0)
         defineRegistro(std::min(inicio.registro, m_registros - 1));

@@ -63,11 +63,14 @@ private:
     // Where a page's details start: a record and how far into its band, and
     // the elements as the handlers had left them once that record was asked
     // for, so that a page laid out on its own prints as it does in sequence.
+    // Pages whose elements were left alike share one copy of them: a long
+    // report keeps a few copies, not one a page.
+    using Estado = std::shared_ptr<const std::vector<Elemento>>;
     struct Inicio
     {
         int registro = 0;
         double deslocamento = 0;
-        std::vector<Elemento> estado;
+        Estado estado;
     };
     struct Avaliacao;
 
@@ -93,6 +96,9 @@ private:
     mutable int m_feitos = 0;
     mutable int m_total = 0;
 
+    // The most recent distinct states the pages start from.
+    std::vector<Estado> m_estados;
+    Estado estadoAtual();
     Avaliacao avalia(TipoBanda tipo, int pagina) const;
     double pontoDeCorte(const Avaliacao &avaliacao, double inicio, double limite) const;
     void montaItens(const Avaliacao &avaliacao, int registro, double de, double ate,

@@ -6,6 +6,7 @@
 #include "fieldbook/platform.h"
 #include "reports/levelling_report.h"
 #include "reports/report_designer.h"
+#include "reports/report_memory.h"
 #include "reports/sections_report.h"
 
 #include <memory>
@@ -44,10 +45,12 @@ void imprime(TCaderneta &c, const QString &dispositivo)
         janela->r1.DeviceType = dispositivo;
         janela->r1.Print();
     };
-    if (secoes)
-        ComSecaoGuardada(c, [&c] { AtualizaSecoes(c); }, relatorio);
-    else
-        relatorio();
+    SemMemoriaComoErro([&] {
+        if (secoes)
+            ComSecaoGuardada(c, [&c] { AtualizaSecoes(c); }, relatorio);
+        else
+            relatorio();
+    });
 }
 
 void projeta(TCaderneta &c, JanelaRelatorio &janela, const QString &modelo)

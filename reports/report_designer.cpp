@@ -1,8 +1,11 @@
 #include "reports/report_designer.h"
 
 #include "base/dictionary.h"
+#include "base/errors.h"
+#include "base/text_helpers.h"
 #include "fieldbook/platform.h"
 #include "reports/report.h"
+#include "reports/report_memory.h"
 #include "reports/report_window.h"
 #include "reports/template_file.h"
 #include "reports/text_measurer.h"
@@ -190,6 +193,12 @@ bool DesignerRelatorio::SalvarComo()
 
 void DesignerRelatorio::salvaEm(const QString &caminho)
 {
+    // A template never replaces the open book, as no export or PDF does;
+    // the designer stays open with its changes.
+    if (r1().ArquivoProtegido && r1().ArquivoProtegido(caminho))
+        throw Erro(FormataMensagem(
+            Traduz(QStringLiteral("O arquivo %s é o da caderneta aberta: escolha outro nome para o modelo de relatório.")),
+            caminho));
     // The layout is written whole or not at all; only a written file
     // becomes the template's.
     SalvaModelo(Layout(), caminho);
@@ -199,15 +208,17 @@ void DesignerRelatorio::salvaEm(const QString &caminho)
 
 void DesignerRelatorio::Visualizar()
 {
-    Relatorio &relatorio = r1();
-    const std::vector<Elemento> estado = relatorio.Layout().Estado();
-    const QString dispositivo = relatorio.DeviceType;
-    const auto restaura = qScopeGuard([&] {
-        relatorio.Layout().RestauraEstado(estado);
-        relatorio.DeviceType = dispositivo;
+    SemMemoriaComoErro([this] {
+        Relatorio &relatorio = r1();
+        const std::vector<Elemento> estado = relatorio.Layout().Estado();
+        const QString dispositivo = relatorio.DeviceType;
+        const auto restaura = qScopeGuard([&] {
+            relatorio.Layout().RestauraEstado(estado);
+            relatorio.DeviceType = dispositivo;
+        });
+        relatorio.DeviceType = QStringLiteral("Screen");
+        relatorio.Print();
     });
-    relatorio.DeviceType = QStringLiteral("Screen");
-    relatorio.Print();
 }
 
 bool DesignerRelatorio::PodeFechar()

@@ -21,7 +21,10 @@ public:
 // Breaks a text into the lines that fit `largura`: at line breaks, then at
 // blanks between words; a word wider than the box is broken between
 // characters. Every line holds at least one character, so any text ends.
+// With a `limite` (a box that cannot grow holds that many lines), the
+// breaking stops once there are more lines than that: the first
+// `limite` + 1 lines come back, and the rest of the text is not measured.
 QStringList QuebraLinhas(const QString &texto, const Fonte &fonte, double largura,
-                         const MedidorTexto &medidor);
+                         const MedidorTexto &medidor, qsizetype limite = -1);
 
 } // namespace niv

@@ -197,7 +197,7 @@ void Tnivelquelvar::ligaControles()
     // A user's click on another mode; a click on the selected one runs nothing.
     connect(m_rg1Itens, &QButtonGroup::idClicked, this, [this](int id) {
         if (id != m_caderneta->ItemIndex())
-            Executa([this, id] { m_caderneta->SetItemIndex(id); });
+            Executa([this, id] { m_caderneta->EscolheModo(id); });
         else
             Sincroniza();
     });

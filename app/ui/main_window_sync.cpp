@@ -54,8 +54,8 @@ void Tnivelquelvar::Sincroniza()
     estadoControle(m_label[5], c.label5);
     estadoControle(m_label[10], c.label10);
 
-    // The mode.
-    m_rg1->setEnabled(c.rg1.enabled);
+    // The mode: fixed once the grids hold rows, whatever brought them.
+    m_rg1->setEnabled(c.ModoLivre());
     if (c.ItemIndex() >= 0 && c.ItemIndex() < 3) {
         m_rg1Itens->button(c.ItemIndex())->setChecked(true);
     } else if (QAbstractButton *marcado = m_rg1Itens->checkedButton()) {

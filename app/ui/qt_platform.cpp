@@ -1,7 +1,9 @@
 #include "app/ui/qt_platform.h"
 
 #include "app/ui/app_windows.h"
+#include "base/errors.h"
 #include "base/ui/text_guard.h"
+#include "base/write_target.h"
 #include "exchange/ui/exchange_windows.h"
 #include "fieldbook/controls.h"
 #include "reports/ui/report_windows.h"
@@ -42,6 +44,34 @@ QString filtroQt(const QString &filtro)
     return filtros.join(QStringLiteral(";;"));
 }
 
+// Qt's save dialog asks whether to replace any existing name, a pipe or a
+// socket too, and follows whatever link stands there. The name chosen is
+// first checked as the program's writer will check it, so that what the
+// writer refuses anyway is refused before that question, in a box over the
+// dialog, which stays open for another name. A dialog of the desktop's own
+// (not Qt's widgets) has asked already; the writer then refuses it after.
+class DialogoArquivoQt : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+    std::function<void(const QString &mensagem)> recusa;
+
+    void accept() override
+    {
+        const QStringList escolhidos = selectedFiles();
+        if (acceptMode() == AcceptSave && findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+            && !escolhidos.isEmpty() && !QFileInfo(escolhidos.constFirst()).isDir()) {
+            try {
+                ConfereDestino(escolhidos.constFirst());
+            } catch (const Erro &e) {
+                recusa(e.mensagem());
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 PlataformaQt::PlataformaQt(QWidget *janela) : m_janela(janela)
@@ -60,7 +90,8 @@ PlataformaQt::PlataformaQt(QWidget *janela) : m_janela(janela)
         return QMessageBox::question(dono(), titulo, texto, botoes, QMessageBox::Yes);
     };
     escolheArquivo = [this](const DialogoArquivo &dialogo, bool salvar) -> std::optional<QString> {
-        QFileDialog janela(dono(), dialogo.titulo, QDir::currentPath(), filtroQt(dialogo.filtro));
+        DialogoArquivoQt janela(dono(), dialogo.titulo, QDir::currentPath(), filtroQt(dialogo.filtro));
+        janela.recusa = [this](const QString &mensagem) { MostraErro(mensagem); };
         janela.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         janela.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         janela.setDefaultSuffix(dialogo.extensaoPadrao);

@@ -18,7 +18,7 @@ void GravaPaginasPdf(const RelatorioPaginado &paginado, const QString &titulo, c
 {
     // A PDF stopped half-way is worth nothing: where no new file can be
     // made beside the old one, the old one is not cut either.
-    GravacaoArquivo arquivo(caminho, GravacaoArquivo::NoLugar::Recusado);
+    GravacaoArquivo arquivo(caminho);
     bool desenhou = false;
     {
         QPdfWriter pdf(&arquivo.Saida());

@@ -4,18 +4,10 @@
 #include "reports/paginated_report.h"
 #include "reports/report_layout.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 
 namespace niv {
-
-bool EhVisualizacao(const QPrinter &impressora)
-{
-    // A preview records the pages as pictures in the printer's place.
-    const QPaintEngine *motor = impressora.paintEngine();
-    return motor && motor->type() == QPaintEngine::Picture;
-}
 
 bool DesenhaPaginas(const RelatorioPaginado &paginado, QPagedPaintDevice &dispositivo, int de, int ate,
                     const std::function<bool()> &segue)
@@ -37,10 +29,10 @@ bool DesenhaPaginas(const RelatorioPaginado &paginado, QPagedPaintDevice &dispos
                 return false;
             }
         }
-    } catch (const RelatorioCancelado &) {
-        // The pages drawn so far are dropped, not printed.
-        auto *impressora = dynamic_cast<QPrinter *>(&dispositivo);
-        if (impressora && !EhVisualizacao(*impressora))
+    } catch (...) {
+        // Stopped by the user or by an error: the pages drawn so far are
+        // dropped, not printed.
+        if (auto *impressora = dynamic_cast<QPrinter *>(&dispositivo))
             impressora->abort();
         painter.end();
         throw;

@@ -17,13 +17,10 @@ class RelatorioPaginado;
 // a paged device set up for them: a PDF writer or a printer. False when the
 // device cannot be painted on, or `segue`, asked after each page, says no
 // more. Work stopped by the report's progress throws RelatorioCancelado
-// out of here, and a printer then prints nothing of it.
+// out of here; then, and on any other error, a printer prints nothing of
+// it.
 bool DesenhaPaginas(const RelatorioPaginado &paginado, QPagedPaintDevice &dispositivo, int de, int ate,
                     const std::function<bool()> &segue = {});
-
-// Whether the printer is drawing a print preview's pages rather than
-// printing.
-bool EhVisualizacao(const QPrinter &impressora);
 
 // The paper of a report's page set-up, the whole sheet to draw on.
 QPageLayout LayoutDaPagina(const ConfiguracaoPagina &pagina);

@@ -32,12 +32,14 @@ void CaixaAndamento::Inicia()
 {
     m_relogio.restart();
     m_ultimo = 0;
+    m_cancelado = false;
 }
 
 void CaixaAndamento::Termina()
 {
     delete m_caixa;
-    Inicia();
+    m_relogio.restart();
+    m_ultimo = 0;
 }
 
 bool CaixaAndamento::Continua(Etapa etapa, int feitos, int total, int paginas)

@@ -28,7 +28,8 @@ public:
     CaixaAndamento &operator=(const CaixaAndamento &) = delete;
 
     bool Continua(Etapa etapa, int feitos, int total, int paginas) override;
-    // A step of the work begins: its half second counts from now.
+    // A step of the work begins: its half second counts from now, and a
+    // step stopped before (a print from the preview) stops this one no more.
     void Inicia();
     // The step has ended: the box goes away.
     void Termina();

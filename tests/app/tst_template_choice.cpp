@@ -35,6 +35,7 @@ private slots:
     void okReescreveOArquivoInteiro_data();
     void okReescreveOArquivoInteiro();
     void okQueNaoGravaDeixaODialogoAberto();
+    void okNaoGravaSobreOLivro();
     void localizarCanceladoNaoMuda();
     void localizarRecusaCaminhoQueOArquivoNaoGuarda_data();
     void localizarRecusaCaminhoQueOArquivoNaoGuarda();
@@ -202,6 +203,32 @@ void TestTemplateChoice::okQueNaoGravaDeixaODialogoAberto()
     // Closed at last, the dialog still hands its paths to the book.
     QCOMPARE(c->ModeloSecoes, QStringLiteral("/m/secoes.rtm"));
     QVERIFY(!QFile::exists(ini()));
+}
+
+// A book the user keeps under the settings file's name (a link to it, in
+// the suite folder) is not replaced by the settings.
+void TestTemplateChoice::okNaoGravaSobreOLivro()
+{
+    inicia({"Topografia", "", ""});
+    const QString livro = ambiente->arquivo(QStringLiteral("livro.niv"));
+    const QByteArray bytesLivro("BF\r\nCliente\r\n");
+    GravaBytesArquivo(livro, bytesLivro);
+    QVERIFY(QFile::remove(ini()));
+    QVERIFY(QFile::link(livro, ini()));
+    c->NomeArquivo = livro;
+    QString erro;
+    plataforma->AoMostrar<TForm3>([&](TForm3 &f) {
+        try {
+            f.Button1Click();
+        } catch (const Erro &e) {
+            erro = e.mensagem();
+        }
+        f.Button2Click();
+        return 0;
+    });
+    identificarrelatrios1click(*c);
+    QCOMPARE(erro, QStringLiteral("O arquivo \"%1\" é o da caderneta aberta e não foi gravado.").arg(ini()));
+    QCOMPARE(LeBytesArquivo(livro), bytesLivro);
 }
 
 void TestTemplateChoice::localizarCanceladoNaoMuda()

@@ -45,7 +45,12 @@ const QStringList textosDoCodigo = {
     "NIVELAMENTO DE SEÇÕES TRANSVERSAIS", "Nivelamento Geométrico", "Nome da Empresa", "Nome Mira",
     "Novo nome da estaca %s", "Obra", "Observações", "PARA NÍVEIS DIGITAIS WILD NA2002/RM4718",
     "Ponto Visado", "Ponto/Desc", "Precisão:", "Precisão:   %s mm raiz de k", "Progressiva", "RÉ",
-    "RÉ2", "SEÇÃO", "semnome.niv", "Trecho", "Trecho %s", "Trecho:", "VANTE", "VANTE2", "VISADA"};
+    "RÉ2", "SEÇÃO", "semnome.niv", "Trecho", "Trecho %s", "Trecho:", "VANTE", "VANTE2", "VISADA",
+    // The report preview and the reports' work out of memory.
+    "Primeira página", "Página anterior", "Próxima página", "Última página", "de %1", "Largura da página",
+    "Página inteira", "Diminuir", "Aumentar", "Imprimir",
+    "Não há memória para gerar o relatório: ele foi interrompido, e o livro continua como estava.",
+    "Não há memória para gravar o relatório no arquivo %s: nada foi gravado nele, e o livro continua como estava."};
 
 // Texts that reach Traduz without an entry of their own and stay Portuguese.
 const QStringList textosSemEntrada = {

@@ -33,6 +33,11 @@ private slots:
     void gravaSoEmArquivoComum_data();
     void gravaSoEmArquivoComum();
     void gravacaoInterrompidaMantemOArquivo();
+    void noLugarSemEspacoMantemOArquivo_data();
+    void noLugarSemEspacoMantemOArquivo();
+    void alvoTrocadoNaoESubstituido_data();
+    void alvoTrocadoNaoESubstituido();
+    void novoArquivoTemAsPermissoesDoAnterior();
     void leituraSoDeArquivoComum_data();
     void leituraSoDeArquivoComum();
     void linhasIniciais_data();
@@ -231,20 +236,20 @@ void TestTextFile::gravacaoInterrompidaMantemOArquivo()
     const QString relatorio = caminho(QStringLiteral("relatorio.pdf"));
     escreve(relatorio, "%PDF antigo");
     {
-        GravacaoArquivo gravacao(relatorio, GravacaoArquivo::NoLugar::Recusado);
+        GravacaoArquivo gravacao(relatorio);
         QVERIFY(gravacao.Saida().write(QByteArray(200000, 'p')) > 0);
     }
     QCOMPARE(conteudo(relatorio), QByteArray("%PDF antigo"));
     QCOMPARE(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"relatorio.pdf"});
     {
-        GravacaoArquivo gravacao(relatorio, GravacaoArquivo::NoLugar::Recusado);
+        GravacaoArquivo gravacao(relatorio);
         QVERIFY(gravacao.Saida().write("%PDF novo") > 0);
         gravacao.Conclui();
     }
     QCOMPARE(conteudo(relatorio), QByteArray("%PDF novo"));
     {
         // Too large for the disk: reported at the end with its cause.
-        GravacaoArquivo gravacao(relatorio, GravacaoArquivo::NoLugar::Recusado);
+        GravacaoArquivo gravacao(relatorio);
         LimiteGravacao limite(1000);
         if (!limite.ativo())
             QSKIP("the file size limit cannot be set here");
@@ -272,8 +277,162 @@ void TestTextFile::gravacaoInterrompidaMantemOArquivo()
     ComoUsuarioComum usuario;
     if (!usuario.ativo())
         QSKIP("the administrator's power over permissions cannot be put aside here");
-    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, GravacaoArquivo(relatorio, GravacaoArquivo::NoLugar::Recusado));
+    QVERIFY_THROWS_EXCEPTION(ErroEntradaSaida, GravacaoArquivo{relatorio});
     QCOMPARE(conteudo(relatorio), QByteArray("%PDF novo"));
+#endif
+}
+
+void TestTextFile::noLugarSemEspacoMantemOArquivo_data()
+{
+    QTest::addColumn<bool>("discoCheio");
+    QTest::addColumn<QString>("causa");
+    // The new book is larger than the old one, and the room past the old
+    // one's size is missing: on the disk, or under the user's limit.
+    QTest::newRow("a full file system") << true << "No space left on device";
+    QTest::newRow("a limit on the size of a file") << false << "File too large";
+}
+
+// Where no file can be made beside the book, it is written in place; a disk
+// that cannot hold the new book fails before the old one is touched.
+void TestTextFile::noLugarSemEspacoMantemOArquivo()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, discoCheio);
+    QFETCH(QString, causa);
+    const QString raiz = caminho(QStringLiteral("disco"));
+    QVERIFY(QDir().mkdir(raiz));
+    std::unique_ptr<Montagem> disco;
+    if (discoCheio) {
+        disco = Montagem::Memoria(raiz, 64 * 1024);
+        if (!disco->ativa())
+            QSKIP(qPrintable(QStringLiteral("no small file system to fill: ") + disco->motivo()));
+    }
+    const QString compartilhada = raiz + QStringLiteral("/compartilhada");
+    QVERIFY(QDir().mkdir(compartilhada));
+    const QString livro = compartilhada + QStringLiteral("/livro.niv");
+    const QByteArray antigo = "BF\r\n" + QByteArray(8000, 'a');
+    escreve(livro, antigo);
+    const QByteArray novo = "BF\r\n" + QByteArray(30000, 'n');
+    // What is left of 64 KB once this is there is less than the new book
+    // needs past the old one's size, though more than the old one frees.
+    const QString enchimento = raiz + QStringLiteral("/enchimento");
+    if (discoCheio)
+        escreve(enchimento, QByteArray(40 * 1024, 'e'));
+    QVERIFY(::chmod(QFile::encodeName(compartilhada).constData(), 0555) == 0);
+    const auto devolve = qScopeGuard([&] { ::chmod(QFile::encodeName(compartilhada).constData(), 0755); });
+    {
+        ComoUsuarioComum usuario;
+        if (!usuario.ativo())
+            QSKIP("the administrator's power over permissions cannot be put aside here");
+        std::unique_ptr<LimiteGravacao> limite;
+        if (!discoCheio) {
+            limite = std::make_unique<LimiteGravacao>(20000);
+            QVERIFY(limite->ativo());
+        }
+        try {
+            GravaBytesArquivo(livro, novo);
+            QFAIL("a book that did not fit was reported as written");
+        } catch (const ErroEntradaSaida &e) {
+            QVERIFY2(e.mensagem().contains(causa), qPrintable(e.mensagem()));
+            QVERIFY(e.mensagem().contains(livro));
+        }
+        QCOMPARE(conteudo(livro), antigo);
+        QCOMPARE(QFileInfo(livro).size(), antigo.size());
+    }
+    // With room again the same write goes through, in place.
+    if (discoCheio)
+        QVERIFY(QFile::remove(enchimento));
+    ComoUsuarioComum usuario;
+    GravaBytesArquivo(livro, novo);
+    QCOMPARE(conteudo(livro), novo);
+    // A smaller book then ends where its bytes end.
+    GravaBytesArquivo(livro, "BF\r\n");
+    QCOMPARE(conteudo(livro), QByteArray("BF\r\n"));
+    QCOMPARE(QDir(compartilhada).entryList(QDir::Files | QDir::Hidden), QStringList{"livro.niv"});
+#else
+    QSKIP("folder permissions are those of Unix");
+#endif
+}
+
+void TestTextFile::alvoTrocadoNaoESubstituido_data()
+{
+    QTest::addColumn<bool>("existia");
+    QTest::addColumn<QString>("troca");
+    QTest::newRow("a file swapped for a pipe") << true << "pipe";
+    QTest::newRow("a file swapped for a link to another file") << true << "link";
+    QTest::newRow("a file swapped for another file") << true << "file";
+    QTest::newRow("a new name taken by a pipe") << false << "pipe";
+    QTest::newRow("a new name taken by a link to another file") << false << "link";
+}
+
+// What stands at the name when the write ends is what was there when it
+// began, or the new file does not take its place: a pipe, a link or another
+// file put there in the meantime stays as it is.
+void TestTextFile::alvoTrocadoNaoESubstituido()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, existia);
+    QFETCH(QString, troca);
+    const QString saida = caminho(QStringLiteral("saida.txt"));
+    const QString outro = caminho(QStringLiteral("outro.txt"));
+    escreve(outro, "outro");
+    if (existia)
+        escreve(saida, "anterior");
+    {
+        GravacaoArquivo gravacao(saida);
+        QVERIFY(gravacao.Saida().write("novo") > 0);
+        QFile::remove(saida);
+        if (troca == u"pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(saida).constData(), 0600), 0);
+        else if (troca == u"link")
+            QVERIFY(QFile::link(outro, saida));
+        else
+            escreve(saida, "trocado");
+        try {
+            gravacao.Conclui();
+            QFAIL("the new file took the place of what was put there in the meantime");
+        } catch (const ErroEntradaSaida &e) {
+            QVERIFY2(e.mensagem().contains(QStringLiteral("mudou enquanto era gravado")), qPrintable(e.mensagem()));
+            QVERIFY(e.mensagem().contains(saida));
+        }
+    }
+    const QFileInfo info(saida);
+    if (troca == u"pipe") {
+        QVERIFY(!info.isFile() && info.exists());
+    } else if (troca == u"link") {
+        QVERIFY(info.isSymLink());
+    } else {
+        QCOMPARE(conteudo(saida), QByteArray("trocado"));
+    }
+    QCOMPARE(conteudo(outro), QByteArray("outro"));
+    QCOMPARE(QDir(pasta->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{"outro.txt", "saida.txt"}));
+#else
+    QSKIP("the new file's place is checked on Unix");
+#endif
+}
+
+// Replacing a file changes nobody's access to it; a new file gets what the
+// user's mask allows.
+void TestTextFile::novoArquivoTemAsPermissoesDoAnterior()
+{
+#ifdef Q_OS_UNIX
+    const QString livro = caminho(QStringLiteral("livro.niv"));
+    escreve(livro, "antigo");
+    QVERIFY(::chmod(QFile::encodeName(livro).constData(), 0640) == 0);
+    GravaBytesArquivo(livro, "novo");
+    struct stat estado{};
+    QCOMPARE(::stat(QFile::encodeName(livro).constData(), &estado), 0);
+    QCOMPARE(estado.st_mode & 07777, mode_t(0640));
+
+    const mode_t mascara = ::umask(027);
+    const auto devolve = qScopeGuard([&] { ::umask(mascara); });
+    const QString novo = caminho(QStringLiteral("novo.niv"));
+    GravaBytesArquivo(novo, "novo");
+    QCOMPARE(::stat(QFile::encodeName(novo).constData(), &estado), 0);
+    QCOMPARE(estado.st_mode & 07777, mode_t(0640));
+#else
+    QSKIP("permissions are those of Unix");
 #endif
 }
 

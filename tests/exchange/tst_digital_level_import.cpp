@@ -19,6 +19,8 @@
 using namespace niv;
 
 using Acao = std::function<void(TForm2 &)>;
+// A command of the window run on the book.
+using Comando = std::function<void(TCaderneta &)>;
 // A row as the import writes it: kind, name, back, intermediate, fore,
 // distance.
 using Linhas = QList<QStringList>;
@@ -78,6 +80,8 @@ private slots:
     void gsi2ComVanteBrutoLidoComoBruto();
     void perguntaSalvar_data();
     void perguntaSalvar();
+    void importadoPerguntaAntesDeDescartar_data();
+    void importadoPerguntaAntesDeDescartar();
     void cancelamentos_data();
     void cancelamentos();
     void arquivoInexistente();
@@ -313,13 +317,15 @@ void TestDigitalLevelImport::importaLivros()
     QCOMPARE(plataforma->registros.size(), 0);
     QCOMPARE(linhasDoLivro(), linhas);
     QCOMPARE(c->ItemIndex(), modo);
+    // The rows imported fix the mode.
+    QVERIFY(!c->ModoLivre());
     const QString nome = caminho.left(caminho.size() - 4) + u'_' + trecho + QStringLiteral(".niv");
     QCOMPARE(c->NomeArquivo, nome);
     QCOMPARE(c->Caption, QStringLiteral("Nivelamento Geométrico - ") + nome);
     QCOMPARE(c->edit3.text, trecho);
-    // Nothing was written to disk, and the new book counts as saved.
+    // Nothing was written to disk, so the book has changes to save.
     QVERIFY(!QFile::exists(nome));
-    QVERIFY(c->Salvo);
+    QVERIFY(!c->Salvo);
     QCOMPARE(c->ImportacaoCancelada, 0);
     // The book was computed.
     QVERIFY(c->label6.caption.endsWith(u" m."));
@@ -562,6 +568,7 @@ void TestDigitalLevelImport::textoDesativaBotoesBffb()
     QVERIFY(bf);
     QVERIFY(c->ArquivoTXT);
     // A raw file leaves them enabled, and the flags start afresh.
+    plataforma->respostas = {Plataforma::Resposta::Nao};
     QVERIFY(importa(dado("bffb.raw"), [&](TForm2 &d) {
         bffb = d.Button4.enabled;
         bffbBf = d.Button5.enabled;
@@ -654,7 +661,7 @@ void TestDigitalLevelImport::perguntaSalvar()
         QVERIFY(c->NomeArquivo.endsWith(u"bffb_Trecho 1.niv"));
         QCOMPARE(c->sg1.Cells(col::NomeMira, 1), QStringLiteral("A"));
         QCOMPARE(c->edit1.text, QString());
-        QVERIFY(c->Salvo);
+        QVERIFY(!c->Salvo);
     } else {
         // The open dialog was never shown, and the book is as it was.
         QCOMPARE(plataforma->arquivosAbrir.size(), 1);
@@ -663,6 +670,60 @@ void TestDigitalLevelImport::perguntaSalvar()
         QCOMPARE(c->sg1.Cells(col::MiraRe, 2), QStringLiteral("1.23400"));
         QVERIFY(!c->Salvo);
     }
+}
+
+void TestDigitalLevelImport::importadoPerguntaAntesDeDescartar_data()
+{
+    QTest::addColumn<Comando>("comando");
+    QTest::addColumn<QList<std::optional<QString>>>("arquivosAbrir");
+    const QString outroLivro = QStringLiteral(NIV_TEST_DATA "/niv/re_vante.niv");
+    // After Yes, the commands that show the open dialog find it cancelled.
+    QTest::newRow("Novo") << Comando(novo1click) << QList<std::optional<QString>>{};
+    QTest::newRow("Abrir") << Comando(abrir1click) << QList<std::optional<QString>>{std::nullopt};
+    QTest::newRow("another import") << Comando(arquivoraw1click)
+                                    << QList<std::optional<QString>>{std::nullopt};
+    QTest::newRow("request of another program")
+        << Comando([outroLivro](TCaderneta &c) { WMAbrirArquivo(c, 0, outroLivro); })
+        << QList<std::optional<QString>>{};
+    QTest::newRow("closing the window") << Comando([](TCaderneta &c) { formclose(c); })
+                                        << QList<std::optional<QString>>{};
+}
+
+void TestDigitalLevelImport::importadoPerguntaAntesDeDescartar()
+{
+    QFETCH(Comando, comando);
+    QFETCH(QList<std::optional<QString>>, arquivosAbrir);
+
+    // The download lies in the test's folder: the book is saved beside it.
+    QFile origem(dado("bffb.raw"));
+    QVERIFY(origem.open(QIODevice::ReadOnly));
+    const QString descarga = grava(QStringLiteral("bffb.raw"), origem.readAll());
+    QVERIFY(importa(descarga, pressiona({&TForm2::Button3Click})));
+    const QString livro = c->NomeArquivo;
+    const Linhas importadas = linhasDoLivro();
+    QVERIFY(importadas.size() > 2);
+
+    // Cancel: the imported book stays, name, rows and all, still unsaved.
+    plataforma->respostas = {Plataforma::Resposta::Cancelar};
+    QVERIFY(ExecutaEvento(*plataforma, [&] { comando(*c); }));
+    QCOMPARE(plataforma->textos(QStringLiteral("pergunta")),
+             QStringList{QStringLiteral("Deseja Salvar as Alterações?")});
+    QCOMPARE(c->NomeArquivo, livro);
+    QCOMPARE(linhasDoLivro(), importadas);
+    QVERIFY(!c->Salvo);
+    QVERIFY(!QFile::exists(livro));
+
+    // Yes: it is written under the name the import gave it, then the
+    // command goes on.
+    plataforma->respostas = {Plataforma::Resposta::Sim};
+    plataforma->arquivosAbrir = arquivosAbrir;
+    QVERIFY(ExecutaEvento(*plataforma, [&] { comando(*c); }));
+    QCOMPARE(plataforma->textos(QStringLiteral("pergunta")).size(), 2);
+    QVERIFY(plataforma->respostas.isEmpty());
+    QVERIFY(plataforma->arquivosAbrir.isEmpty());
+    QFile escrito(livro);
+    QVERIFY(escrito.open(QIODevice::ReadOnly));
+    QVERIFY(escrito.readAll().contains("1.50000"));
 }
 
 void TestDigitalLevelImport::cancelamentos_data()

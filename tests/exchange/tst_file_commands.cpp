@@ -17,6 +17,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace niv;
@@ -46,6 +47,8 @@ private slots:
     void salvarLivroAbertoSemDialogo();
     void salvarComo();
     void salvarComoFalhaMantemArquivoENome();
+    void salvarComoNaoSegueLinkDeOutroUsuario_data();
+    void salvarComoNaoSegueLinkDeOutroUsuario();
     void salvarEmDiscoCheio();
     void salvarSecoes();
     void salvarComoSecoesRegravaOAntigo();
@@ -53,6 +56,7 @@ private slots:
     void secoesComNomeDeImportacaoNaoSubstituem();
     void pastaDoUltimoArquivo();
     void ultimaPastaQueNaoSeGravaNaoDesfazOSalvar();
+    void livroComONomeDaUltimaPastaFicaInteiro();
     void mensagem();
     void abrir();
     void formshowAbreLivroDaLinhaDeComando();
@@ -334,6 +338,52 @@ void TestFileCommands::salvarComoFalhaMantemArquivoENome()
     QCOMPARE(clienteNoArquivo(antigo), QStringLiteral("alterado"));
 }
 
+void TestFileCommands::salvarComoNaoSegueLinkDeOutroUsuario_data()
+{
+    QTest::addColumn<bool>("alvoExiste");
+    QTest::newRow("a link to one of the user's files") << true;
+    QTest::newRow("a link to a name of the other user's choosing") << false;
+}
+
+// Salvar Como onto a name where another user has put a link, in a shared
+// sticky folder: the link is not followed, and the book stays as it was.
+void TestFileCommands::salvarComoNaoSegueLinkDeOutroUsuario()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, alvoExiste);
+    if (::geteuid() != 0)
+        QSKIP("giving a link to another user needs the administrator");
+    const QString antigo = livroEmDisco(QStringLiteral("antigo.niv"), QStringLiteral("antes"));
+    c->od1.fileName = antigo;
+    LeArquivo(*c);
+    altera();
+    const QString meu = caminho(QStringLiteral("meu.niv"));
+    if (alvoExiste)
+        livroEmDisco(QStringLiteral("meu.niv"), QStringLiteral("meu"));
+    const QString compartilhada = caminho(QStringLiteral("compartilhada"));
+    QVERIFY(QDir().mkdir(compartilhada));
+    QCOMPARE(::chmod(QFile::encodeName(compartilhada).constData(), 01777), 0);
+    const QString link = compartilhada + QStringLiteral("/livro.niv");
+    QVERIFY(QFile::link(meu, link));
+    QCOMPARE(::lchown(QFile::encodeName(link).constData(), 4321, 4321), 0);
+    plataforma->arquivosSalvar = {link};
+    try {
+        salvarcomo1click(*c);
+        QFAIL("Salvar Como followed another user's link");
+    } catch (const ErroEntradaSaida &e) {
+        QVERIFY2(e.mensagem().contains(link), qPrintable(e.mensagem()));
+    }
+    QCOMPARE(c->NomeArquivo, antigo);
+    QVERIFY(!c->Salvo);
+    if (alvoExiste)
+        QCOMPARE(clienteNoArquivo(meu), QStringLiteral("meu"));
+    else
+        QVERIFY(!QFileInfo::exists(meu));
+#else
+    QSKIP("links and sticky folders are those of Unix");
+#endif
+}
+
 void TestFileCommands::salvarEmDiscoCheio()
 {
     // A small book, which the system would keep in its buffer to the end.
@@ -531,6 +581,21 @@ void TestFileCommands::ultimaPastaQueNaoSeGravaNaoDesfazOSalvar()
 #else
     QSKIP("file permissions are those of Unix");
 #endif
+}
+
+// A book saved under the last-folder file's name keeps what was saved: the
+// folder is not recorded over it.
+void TestFileCommands::livroComONomeDaUltimaPastaFicaInteiro()
+{
+    const QString dir = ambiente->arquivo(QStringLiteral("quelvar.dir"));
+    ambiente->escreve(QStringLiteral("quelvar.dir"), {QStringLiteral("/outra/")});
+    altera(QStringLiteral("no arquivo da pasta"));
+    plataforma->arquivosSalvar = {dir};
+    salvarcomo1click(*c);
+    QVERIFY(c->Salvo);
+    QCOMPARE(clienteNoArquivo(dir), QStringLiteral("no arquivo da pasta"));
+    QCOMPARE(plataforma->errosAplicacao(),
+             QStringList{QStringLiteral("O arquivo \"%1\" é o da caderneta aberta e não foi gravado.").arg(dir)});
 }
 
 void TestFileCommands::mensagem()

@@ -9,6 +9,7 @@
 #include "exchange/niv_file.h"
 #include "exchange/section_saving.h"
 #include "fieldbook/field_book.h"
+#include "fieldbook/guarded_call.h"
 #include "support/book_builder.h"
 #include "support/golden_file.h"
 #include "support/scripted_platform.h"
@@ -37,6 +38,9 @@ private slots:
     void leArquivoExatoReVante();
     void leArquivoExatoSecoes();
     void contagensErradasNaoPerdemLinhas();
+    void contagemQueNaoENumero_data();
+    void contagemQueNaoENumero();
+    void blocosEstranhosNaoPerdemLinhas();
     void idaEVolta_data();
     void idaEVolta();
     void ultimaLinhaELinhaSemTipo();
@@ -344,6 +348,101 @@ void TestNivFile::contagensErradasNaoPerdemLinhas()
     QCOMPARE(c->sg2.RowCount(), 5);
 }
 
+// A count that is not a number is as wrong as any other: the station has
+// the rows up to the next header, the book opens whole in place of the one
+// open, and saving writes the true counts.
+void TestNivFile::contagemQueNaoENumero_data()
+{
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<QString>("contagem");
+    for (const char *contagem : {"abc", "", "nan", "inf", "2,5", "-"}) {
+        QTest::addRow("first station, '%s'", contagem) << 9 << QString::fromLatin1(contagem);
+        QTest::addRow("other station, '%s'", contagem) << 15 << QString::fromLatin1(contagem);
+    }
+}
+
+void TestNivFile::contagemQueNaoENumero()
+{
+    QFETCH(int, linha);
+    QFETCH(QString, contagem);
+    const QString arquivo = caminho(QStringLiteral("contagens.niv"));
+    CopiaLivroDeTeste(QStringLiteral("contagens_erradas.niv"), arquivo, linha, contagem);
+    // The book open before, with changes the user chose not to save.
+    livroReVante();
+    c->NomeArquivo = caminho(QStringLiteral("anterior.niv"));
+    c->Salvo = false;
+    plataforma->respostas = {Plataforma::Resposta::Nao};
+    plataforma->arquivosAbrir = {arquivo};
+    ExecutaEvento(*plataforma, [this] { abrir1click(*c); });
+    QCOMPARE(plataforma->errosAplicacao(), QStringList());
+
+    QCOMPARE(c->NomeArquivo, arquivo);
+    QCOMPARE(c->Caption, QStringLiteral("Nivelamento Geométrico - ") + arquivo);
+    QVERIFY(c->Salvo);
+    QCOMPARE(c->lista.items, (QStringList{"0", "10", "20"}));
+    QCOMPARE(c->EstacaAtual, QStringLiteral("0"));
+    QCOMPARE(c->sg2.RowCount(), 6);
+    QCOMPARE(c->sg2.Cells(col::PontoDesc, 5), QStringLiteral("0-e"));
+    c->lista.text = QStringLiteral("10");
+    c->listaclick();
+    QCOMPARE(c->sg2.RowCount(), 4);
+    QCOMPARE(c->sg2.Cells(col::PontoDesc, 3), QStringLiteral("10-c"));
+
+    ExecutaEvento(*plataforma, [this] { fechar1click(*c); });
+    QCOMPARE(plataforma->errosAplicacao(), QStringList());
+    QVERIFY(c->Salvo);
+    QStringList esperado = LeArquivoTexto(QStringLiteral(NIV_TEST_DATA "/niv/contagens_erradas.niv"));
+    for (const auto &[l, certa] : QList<std::pair<int, QString>>{{9, "5.00000"}, {15, "3.00000"}, {19, "4.00000"}})
+        esperado[l].replace(38, 10, certa.leftJustified(10));
+    QCOMPARE(LeArquivoTexto(arquivo), esperado);
+}
+
+// A book edited by hand with a section row above its first station and
+// station 0 in two blocks: the rows of 0 are joined in file order, the
+// loose row is a station of its own, the user is told, and the book saved
+// holds every row.
+void TestNivFile::blocosEstranhosNaoPerdemLinhas()
+{
+    const QString arquivo = caminho(QStringLiteral("repetidas.niv"));
+    AbreLivroDeTeste(*c, QStringLiteral("estacas_repetidas.niv"), arquivo);
+    const QStringList original = LeArquivoTexto(QStringLiteral(NIV_TEST_DATA "/niv/estacas_repetidas.niv"));
+
+    QCOMPARE(c->lista.items, (QStringList{"0", "10", "SEM ESTACA"}));
+    QCOMPARE(c->EstacaAtual, QStringLiteral("0"));
+    QStringList pontos;
+    for (const Grade::Linha &l : LinhasSecao(*c))
+        pontos.append(l[col::PontoDesc]);
+    QCOMPARE(pontos, (QStringList{"0-a", "0-b", "0-c", "0-d", "0-e", "0-f"}));
+    QCOMPARE(c->edit6.text, QStringLiteral("102.25000"));
+    QCOMPARE(c->sg2.Cells(col::FioSuperior, 6), QStringLiteral("1.70000"));
+    const QString nome = u'"' + arquivo + u'"';
+    QCOMPARE(plataforma->textos(QStringLiteral("informacao")),
+             (QStringList{"No arquivo " + nome + ", as linhas de cada uma destas estacas estavam em mais de "
+                          "um bloco e foram reunidas no primeiro, na ordem do arquivo, com a altitude no eixo "
+                          "do primeiro bloco: 0.",
+                          "No arquivo " + nome + ", as linhas antes da primeira linha ESTACA (1) não pertenciam "
+                          "a nenhuma estaca: agora elas são a estaca SEM ESTACA, que pode ser renomeada ou "
+                          "apagada."}));
+    c->lista.text = QStringLiteral("SEM ESTACA");
+    c->listaexit();
+    QCOMPARE(c->sg2.RowCount(), 2);
+    QCOMPARE(c->sg2.Cells(col::PontoDesc, 1), QStringLiteral("solta"));
+    QCOMPARE(c->sg2.Cells(col::AltitudeSecao, 1), QStringLiteral("100.15000"));
+
+    fechar1click(*c);
+    QCOMPARE(plataforma->errosAplicacao(), QStringList());
+    QString cabecalhoSoltas = QString(167, u' ');
+    cabecalhoSoltas.replace(0, 6, QStringLiteral("ESTACA"));
+    cabecalhoSoltas.replace(11, 10, QStringLiteral("SEM ESTACA"));
+    cabecalhoSoltas.replace(38, 7, QStringLiteral("1.00000"));
+    QString cabecalho0 = original[10];
+    cabecalho0.replace(38, 7, QStringLiteral("6.00000"));
+    const QStringList esperado = original.mid(0, 9) + QStringList{cabecalho0} + original.mid(11, 3)
+                                 + original.mid(18, 3) + original.mid(14, 3)
+                                 + QStringList{cabecalhoSoltas, original[9], original.last()};
+    QCOMPARE(LeArquivoTexto(arquivo), esperado);
+}
+
 // Line breaks pasted into the header fields or a cell, and control
 // characters brought in by a download or the clipboard: the book is still
 // written line for line, and opens again.
@@ -511,11 +610,14 @@ void TestNivFile::larguras()
     QFETCH(QString, celula);
     QFETCH(QString, lida);
 
-    c->SetItemIndex(SecoesTransversais); // keeps the computation out of it
-    EscreveLinhas(*c, {{"SEÇÃO", "P"}});
-    c->sg1.SetCells(coluna, 1, celula);
+    // In a cross-section book nothing is computed; the row stands in the
+    // block of station 1, which stays in sg1 while station 0 opens.
+    c->SetItemIndex(SecoesTransversais);
+    EscreveLinhas(*c, {{"ESTACA", "0"}, {"ESTACA", "1"}, {"SEÇÃO", "P"}});
+    c->sg1.SetCells(coluna, 3, celula);
     leLinhas(LinhasDoLivro(*c));
-    QCOMPARE(c->sg1.Cells(coluna, 1), lida);
+    QCOMPARE(c->EstacaAtual, QStringLiteral("0"));
+    QCOMPARE(c->sg1.Cells(coluna, 2), lida);
 }
 
 // Cells already in fixed-point form are copied as they stand; this checks
@@ -576,6 +678,9 @@ void TestNivFile::opcoes()
     QFETCH(QString, intervalo);
 
     c->SetItemIndex(SecoesTransversais);
+    // The book open before used three threads.
+    c->cbest.checked = true;
+    c->cbestclick();
     leLinhas({QStringLiteral("SEÇÃO"), "", "", "", "", "", "", linha, "501.2"});
     QCOMPARE(c->cb1.checked, marcadas[0]);
     QCOMPARE(c->cb2.checked, marcadas[1]);
@@ -585,8 +690,11 @@ void TestNivFile::opcoes()
     QCOMPARE(c->edit4.enabled, marcadas[0]);
     QCOMPARE(c->edit10.enabled, marcadas[2]);
     QCOMPARE(c->edit4.text, QStringLiteral("501.2"));
-    // Only the threads' own box follows the file, not its mirror.
-    QVERIFY(!c->cbest2.checked);
+    // Both boxes of the three-thread option show the file's, and the
+    // distance columns can be typed exactly when it is off.
+    QCOMPARE(c->cbest2.checked, marcadas[3]);
+    QCOMPARE(c->sg1.EditCol(col::DistParcial), !marcadas[3]);
+    QCOMPARE(c->sg2.EditCol(col::DistEixo), !marcadas[3]);
 }
 
 void TestNivFile::modoPelaLinha1_data()
@@ -600,13 +708,14 @@ void TestNivFile::modoPelaLinha1_data()
     QTest::newRow("BF") << "BF" << int(Dicionario::Nativo) << int(ReVante) << true;
     QTest::newRow("BFFB") << "BFFB" << int(Dicionario::Nativo) << int(ReVanteVanteRe) << true;
     QTest::newRow("SEÇÃO") << "SEÇÃO" << int(Dicionario::Nativo) << int(SecoesTransversais) << true;
-    // A code of another language is a book whose mode is not recognised.
+    // A book saved under the other interface language keeps its mode.
     QTest::newRow("Spanish code read in Portuguese")
-        << "SECCIÓN" << int(Dicionario::Nativo) << int(ReVanteVanteRe) << true;
+        << "SECCIÓN" << int(Dicionario::Nativo) << int(SecoesTransversais) << true;
     QTest::newRow("Spanish code read in Spanish")
         << "SECCIÓN" << int(Dicionario::Espanhol) << int(SecoesTransversais) << true;
     QTest::newRow("Portuguese code read in Spanish")
-        << "SEÇÃO" << int(Dicionario::Espanhol) << int(ReVanteVanteRe) << true;
+        << "SEÇÃO" << int(Dicionario::Espanhol) << int(SecoesTransversais) << true;
+    QTest::newRow("BF read in Spanish") << "BF" << int(Dicionario::Espanhol) << int(ReVante) << true;
     // Anything else is no book at all.
     QTest::newRow("lower case") << "bf" << int(Dicionario::Nativo) << int(ReVanteVanteRe) << false;
     QTest::newRow("blank after") << "BF " << int(Dicionario::Nativo) << int(ReVanteVanteRe) << false;
@@ -647,6 +756,9 @@ void TestNivFile::modoPelaLinha1()
         QVERIFY(c->lista.items.isEmpty());
     }
     QVERIFY(plataforma->registros.isEmpty());
+    // Saved again, line 1 is the mode's code in the interface's language.
+    const char *const codigos[] = {"BF", "BFFB", "SEÇÃO"};
+    QCOMPARE(LinhasDoLivro(*c).first(), Traduz(QString::fromUtf8(codigos[modo])));
 }
 
 void TestNivFile::linhasCurtasEBrancas()
@@ -703,18 +815,28 @@ void TestNivFile::arquivoComMenosDeNoveLinhas()
     QVERIFY(c->Salvo);
 }
 
+// A cross-section book without stations opens with an empty station list
+// and the new book's rows in sg2; rows in it that belong to no station
+// become a station of their own.
 void TestNivFile::secoesSemEstaca()
 {
-    EscreveLinhas(*c, {{"INÍCIO", "A", "", "", "", "", "", "10.00000"}, {"RÉ", "A", "1.00000"}});
     c->SetItemIndex(SecoesTransversais);
-    leLinhas(LinhasDoLivro(*c));
+    leLinhas({"SEÇÃO", "", "", "", "", "", "", "", "", QString(167, u' ')});
     QVERIFY(c->lista.items.isEmpty());
     QCOMPARE(c->lista.text, QString());
     QCOMPARE(c->EstacaAtual, QString());
-    // sg2 keeps the new book's rows; sg1 holds the loose rows as read.
     QCOMPARE(c->sg2.RowCount(), 3);
     QCOMPARE(c->sg2.Cells(col::Visada, 1), Traduz(QStringLiteral("INÍCIO")));
-    QCOMPARE(c->sg1.Cells(col::MiraRe, 2), QStringLiteral("1.00000"));
+    QCOMPARE(c->sg1.RowCount(), 1);
+
+    EscreveLinhas(*c, {{"INÍCIO", "A", "", "", "", "", "", "10.00000"}, {"RÉ", "A", "1.00000"}});
+    leLinhas(LinhasDoLivro(*c));
+    QCOMPARE(c->lista.items, QStringList{"SEM ESTACA"});
+    QCOMPARE(c->EstacaAtual, QStringLiteral("SEM ESTACA"));
+    QCOMPARE(c->sg2.RowCount(), 3);
+    QCOMPARE(c->sg2.Cells(col::AltitudeSecao, 1), QStringLiteral("10.00000"));
+    QCOMPARE(c->sg2.Cells(col::MiraRe, 2), QStringLiteral("1.00000"));
+    QCOMPARE(c->sg1.RowCount(), 1);
 }
 
 void TestNivFile::arquivoQueNaoAbre()
@@ -1112,11 +1234,13 @@ void TestNivFile::textosNoLimiteVoltamInteiros()
         if (CaractereGuardado(QChar(char16_t(u))))
             todos += QChar(char16_t(u));
     QCOMPARE(todos.size(), 0x7F - 0x20 + 0x100 - 0xA0 + 27);
-    c->SetItemIndex(SecoesTransversais); // keeps the computation out of it
+    // In a cross-section book nothing is computed; the rows stand in the
+    // block of station 1, which stays in sg1 while station 0 opens.
+    c->SetItemIndex(SecoesTransversais);
     c->edit1.text = todos;
     c->cb3.checked = true;
     c->edit10.text = QString(LimiteCaracteres(CampoTexto::Intervalo), u'9');
-    EscreveLinhas(*c, {{"SEÇÃO", "P"}});
+    EscreveLinhas(*c, {{"ESTACA", "0"}, {"ESTACA", "1"}});
     for (qsizetype i = 0; i + 30 <= todos.size(); i += 30) {
         const int r = c->sg1.RowCount();
         c->sg1.SetRowCount(r + 1);
@@ -1129,9 +1253,11 @@ void TestNivFile::textosNoLimiteVoltamInteiros()
     leLinhas(LinhasDoLivro(*c));
     QCOMPARE(c->edit1.text, todos);
     QCOMPARE(c->edit10.text, intervalo);
-    for (int r = 1; r < antes.RowCount(); ++r) {
-        QCOMPARE(c->sg1.Cells(col::NomeMira, r), Apara(antes.Cells(col::NomeMira, r)));
-        QCOMPARE(c->sg1.Cells(col::Observacoes, r), Apara(antes.Cells(col::Observacoes, r)));
+    QCOMPARE(c->EstacaAtual, QStringLiteral("0"));
+    QCOMPARE(c->sg1.RowCount(), antes.RowCount() - 1);
+    for (int r = 3; r < antes.RowCount(); ++r) {
+        QCOMPARE(c->sg1.Cells(col::NomeMira, r - 1), Apara(antes.Cells(col::NomeMira, r)));
+        QCOMPARE(c->sg1.Cells(col::Observacoes, r - 1), Apara(antes.Cells(col::Observacoes, r)));
     }
     QVERIFY(plataforma->textos(QStringLiteral("informacao")).isEmpty());
 }

@@ -5,104 +5,16 @@
 #include "fieldbook/field_book.h"
 #include "fieldbook/guarded_call.h"
 #include "support/book_builder.h"
+#include "support/refused_allocation.h"
 #include "support/scripted_platform.h"
 #include "support/test_environment.h"
 
 #include <QtTest>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 using namespace niv;
 
-// Opening a book when memory runs out. This program's allocator refuses,
-// while a limit is set, every single request above it, as the system does
-// when it has no room left: the grid of the book being read is the one
-// large request, the open book was built before.
-namespace {
-
-std::atomic<std::size_t> limiteAlocacao{0};
-
-void *aloca(std::size_t tamanho)
-{
-    const std::size_t limite = limiteAlocacao.load(std::memory_order_relaxed);
-    if (limite != 0 && tamanho > limite)
-        throw std::bad_alloc();
-    if (void *p = std::malloc(tamanho != 0 ? tamanho : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-// Sets the limit for its lifetime.
-struct SemMemoriaAcimaDe
-{
-    explicit SemMemoriaAcimaDe(std::size_t limite) { limiteAlocacao = limite; }
-    ~SemMemoriaAcimaDe() { limiteAlocacao = 0; }
-    SemMemoriaAcimaDe(const SemMemoriaAcimaDe &) = delete;
-    SemMemoriaAcimaDe &operator=(const SemMemoriaAcimaDe &) = delete;
-};
-
-} // namespace
-
-void *operator new(std::size_t tamanho)
-{
-    return aloca(tamanho);
-}
-
-void *operator new[](std::size_t tamanho)
-{
-    return aloca(tamanho);
-}
-
-void *operator new(std::size_t tamanho, const std::nothrow_t &) noexcept
-{
-    try {
-        return aloca(tamanho);
-    } catch (const std::bad_alloc &) {
-        return nullptr;
-    }
-}
-
-void *operator new[](std::size_t tamanho, const std::nothrow_t &) noexcept
-{
-    try {
-        return aloca(tamanho);
-    } catch (const std::bad_alloc &) {
-        return nullptr;
-    }
-}
-
-void operator delete(void *p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void *p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void *p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void *p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void *p, const std::nothrow_t &) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void *p, const std::nothrow_t &) noexcept
-{
-    std::free(p);
-}
-
+// Opening a book when memory runs out: the grid of the book being read is
+// the one large request, the open book was built before.
 class TestNivFileMemory : public QObject
 {
     Q_OBJECT

@@ -35,6 +35,8 @@ private slots:
     void estadosDoDialogo();
     void livroGuardadoESalvo();
     void contagensErradasNaoPerdemPontos();
+    void livrosEditadosNaoPerdemPontos_data();
+    void livrosEditadosNaoPerdemPontos();
     void erroRecarregaAEstaca();
     void substituirPerguntaAntes();
 
@@ -210,6 +212,39 @@ void TestS8SectionExport::contagensErradasNaoPerdemPontos()
                           "10", "S STN", "-3.00  100.25000", "E",
                           "20", "S STN", "2.00  100.40000", "4.00  99.90000", "E"}));
     QCOMPARE(c->sg2.RowCount(), 6);
+}
+
+// Books edited by hand: a station in two blocks and a point above the
+// first station, or a count that is not a number; every point is exported.
+void TestS8SectionExport::livrosEditadosNaoPerdemPontos_data()
+{
+    QTest::addColumn<QString>("livro");
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<QString>("contagem");
+    QTest::addColumn<QStringList>("exportado");
+
+    QTest::newRow("station in two blocks")
+        << "estacas_repetidas.niv" << -1 << QString()
+        << QStringList{"0",  "S STN", "-5.00  100.30000", "5.00  100.20000", "10.00  100.10000",
+                       "15.00  100.00000", "E", "10", "S STN", "-3.00  100.25000", "E",
+                       "SEM ESTACA", "S STN", "7.00  100.15000", "E"};
+    const QStringList contagens{"0",  "S STN", "-5.00  100.30000", "5.00  100.20000", "10.00  100.10000", "E",
+                                "10", "S STN", "-3.00  100.25000", "E",
+                                "20", "S STN", "2.00  100.40000", "4.00  99.90000", "E"};
+    QTest::newRow("count 'abc', first station") << "contagens_erradas.niv" << 9 << "abc" << contagens;
+    QTest::newRow("count blank, other station") << "contagens_erradas.niv" << 19 << "" << contagens;
+}
+
+void TestS8SectionExport::livrosEditadosNaoPerdemPontos()
+{
+    QFETCH(QString, livro);
+    QFETCH(int, linha);
+    QFETCH(QString, contagem);
+    QFETCH(QStringList, exportado);
+    AbreLivroDeTeste(*c, livro, caminho(QStringLiteral("editado.niv")), linha, contagem);
+    QVERIFY(exportaPara(caminho(QStringLiteral("secoes.txt")), false));
+    QCOMPARE(plataforma->errosAplicacao(), QStringList());
+    QCOMPARE(LeArquivoTexto(caminho(QStringLiteral("secoes.txt"))), exportado);
 }
 
 void TestS8SectionExport::erroRecarregaAEstaca()

@@ -6,15 +6,26 @@
 #include "exchange/spreadsheet_export.h"
 #include "fieldbook/field_book.h"
 #include "support/export_books.h"
+#include "support/file_faults.h"
 #include "support/golden_file.h"
 #include "support/scripted_platform.h"
 #include "support/station_fixture.h"
 #include "support/test_environment.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 using namespace niv;
 
@@ -37,7 +48,10 @@ private slots:
     void substituirPerguntaAntes();
     void erroNoMeioMantemOArquivoAnterior_data();
     void erroNoMeioMantemOArquivoAnterior();
+    void naoGravaSobreOLivroAberto_data();
     void naoGravaSobreOLivroAberto();
+    void recusaAntesDePerguntar_data();
+    void recusaAntesDePerguntar();
 
 private:
     std::unique_ptr<AmbienteTeste> ambiente;
@@ -223,14 +237,44 @@ void TestSpreadsheetExport::erroNoMeioMantemOArquivoAnterior()
     }
 }
 
+void TestSpreadsheetExport::naoGravaSobreOLivroAberto_data()
+{
+    QTest::addColumn<QString>("caminhoAlternativo");
+    QTest::newRow("another spelling of its path") << "obra/./livro.niv";
+    QTest::newRow("a link to it") << "atalho.txt";
+    QTest::newRow("a hard link to it") << "outro-nome.txt";
+    QTest::newRow("its folder mounted again") << "montada/livro.niv";
+    QTest::newRow("another letter case") << "obra/LIVRO.NIV";
+}
+
+// The book's own file is known by what it is, not by how its path is
+// spelled, whichever name leads to it.
 void TestSpreadsheetExport::naoGravaSobreOLivroAberto()
 {
+    QFETCH(QString, caminhoAlternativo);
     LivroReVante(*c, true);
-    c->NomeArquivo = caminho(QStringLiteral("obra.niv"));
+    QVERIFY(QDir(plataforma->pasta).mkdir(QStringLiteral("obra")));
+    c->NomeArquivo = caminho(QStringLiteral("obra/livro.niv"));
     GravaArquivo(*c);
     const QByteArray livro = LeBytesArquivo(c->NomeArquivo);
-    // Chosen under another spelling of the same path.
-    plataforma->arquivosSalvar = {plataforma->pasta + QStringLiteral("/./obra.niv")};
+    QVERIFY(QFile::link(c->NomeArquivo, caminho(QStringLiteral("atalho.txt"))));
+#ifdef Q_OS_UNIX
+    QCOMPARE(::link(QFile::encodeName(c->NomeArquivo).constData(),
+                    QFile::encodeName(caminho(QStringLiteral("outro-nome.txt"))).constData()),
+             0);
+#endif
+    std::unique_ptr<Montagem> montada;
+    if (caminhoAlternativo.startsWith(u"montada")) {
+        QVERIFY(QDir(plataforma->pasta).mkdir(QStringLiteral("montada")));
+        montada = Montagem::Ligacao(caminho(QStringLiteral("obra")), caminho(QStringLiteral("montada")));
+        if (!montada->ativa())
+            QSKIP(qPrintable(QStringLiteral("the folder cannot be mounted again here: ") + montada->motivo()));
+    }
+    if (caminhoAlternativo.contains(u"LIVRO") && !QFileInfo::exists(caminho(caminhoAlternativo)))
+        QSKIP("the temporary folder tells letter case apart: a folder that does not (FAT, a casefolded "
+              "ext4) cannot be made here");
+    plataforma->arquivosSalvar = {caminho(caminhoAlternativo)};
+    plataforma->confirmacoes = {true};
     try {
         planilhaexcell1click(*c);
         QFAIL("the export wrote over the open book");
@@ -239,6 +283,79 @@ void TestSpreadsheetExport::naoGravaSobreOLivroAberto()
     }
     QCOMPARE(LeBytesArquivo(c->NomeArquivo), livro);
     QVERIFY(plataforma->textos(QStringLiteral("confirma")).isEmpty());
+}
+
+void TestSpreadsheetExport::recusaAntesDePerguntar_data()
+{
+    QTest::addColumn<QString>("alvo");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("a pipe") << "tubo.txt" << "não é um arquivo comum";
+    QTest::newRow("a socket") << "socket.txt" << "não é um arquivo comum";
+    QTest::newRow("a folder") << "pasta.txt" << "não é um arquivo comum";
+    QTest::newRow("another user's link in a shared folder") << "compartilhada/planilha.txt"
+                                                            << "link simbólico de outro usuário";
+}
+
+// What the export would refuse anyway is refused before the user is asked
+// whether to replace it, with a message naming it, in the interface's
+// language.
+void TestSpreadsheetExport::recusaAntesDePerguntar()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, alvo);
+    QFETCH(QString, mensagem);
+    LivroReVante(*c, true);
+    const QString destino = caminho(alvo);
+    const QString meu = caminho(QStringLiteral("meu.txt"));
+    GravaBytesArquivo(meu, "meu\r\n");
+    int socketAberto = -1;
+    const auto fecha = qScopeGuard([&] {
+        if (socketAberto >= 0)
+            ::close(socketAberto);
+    });
+    if (alvo == u"tubo.txt") {
+        QCOMPARE(::mkfifo(QFile::encodeName(destino).constData(), 0600), 0);
+    } else if (alvo == u"socket.txt") {
+        socketAberto = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un endereco{};
+        endereco.sun_family = AF_UNIX;
+        const QByteArray nome = QFile::encodeName(destino);
+        if (nome.size() >= qsizetype(sizeof endereco.sun_path))
+            QSKIP("the temporary folder's path is too long for a socket");
+        std::memcpy(endereco.sun_path, nome.constData(), size_t(nome.size()));
+        QCOMPARE(::bind(socketAberto, reinterpret_cast<sockaddr *>(&endereco), sizeof endereco), 0);
+    } else if (alvo == u"pasta.txt") {
+        QVERIFY(QDir(plataforma->pasta).mkdir(alvo));
+    } else {
+        if (::geteuid() != 0)
+            QSKIP("giving a link to another user needs the administrator");
+        QVERIFY(QDir(plataforma->pasta).mkdir(QStringLiteral("compartilhada")));
+        QCOMPARE(::chmod(QFile::encodeName(caminho(QStringLiteral("compartilhada"))).constData(), 01777), 0);
+        QVERIFY(QFile::link(meu, destino));
+        QCOMPARE(::lchown(QFile::encodeName(destino).constData(), 4321, 4321), 0);
+    }
+    for (const auto idioma : {Dicionario::Nativo, Dicionario::Espanhol}) {
+        Dicionario::global().DefineIdioma(idioma);
+        const auto nativo = qScopeGuard([] { Dicionario::global().DefineIdioma(Dicionario::Nativo); });
+        plataforma->arquivosSalvar = {destino};
+        plataforma->confirmacoes = {true};
+        try {
+            planilhaexcell1click(*c);
+            QFAIL("the export was written");
+        } catch (const ErroEntradaSaida &e) {
+            if (idioma == Dicionario::Nativo)
+                QVERIFY2(e.mensagem().contains(mensagem), qPrintable(e.mensagem()));
+            else
+                QVERIFY2(e.mensagem().startsWith(QStringLiteral("El archivo")), qPrintable(e.mensagem()));
+            QVERIFY2(e.mensagem().contains(destino), qPrintable(e.mensagem()));
+        }
+    }
+    QVERIFY(plataforma->textos(QStringLiteral("confirma")).isEmpty());
+    QCOMPARE(LeBytesArquivo(meu), QByteArray("meu\r\n"));
+    QVERIFY(!QFileInfo(destino).isFile() || QFileInfo(destino).isSymLink());
+#else
+    QSKIP("pipes, sockets and shared folders are those of Unix");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestSpreadsheetExport)

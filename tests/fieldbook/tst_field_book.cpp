@@ -6,7 +6,12 @@
 
 #include <QtTest>
 
+#include <functional>
+
 using namespace niv;
+
+// What brings rows into the grids, run on a new book.
+using Caminho = std::function<void(TCaderneta &, PlataformaRoteirizada &)>;
 
 // The new-book reset and the layout of each mode.
 class TestFieldBook : public QObject
@@ -26,6 +31,8 @@ private slots:
     void mesmoModoNaoFazNada();
     void resetEmModoSecoesSemEstacaAtual();
     void empresaVaziaDeixaTerceiraLinhaVazia();
+    void modoFicaComAsLinhas_data();
+    void modoFicaComAsLinhas();
 
 private:
     std::unique_ptr<AmbienteTeste> ambiente;
@@ -216,6 +223,125 @@ void TestFieldBook::empresaVaziaDeixaTerceiraLinhaVazia()
 {
     c->NovoNivelamento();
     QVERIFY(c->label1.caption.endsWith(QStringLiteral("NIVELAMENTO DE RÉ-VANTE\r")));
+}
+
+void TestFieldBook::modoFicaComAsLinhas_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<Caminho>("caminho");
+    QTest::addColumn<bool>("livre");
+
+    const QString linhaColada = QStringLiteral("RÉ\tA\t1.50000\t\t\t30.00\t\r\n");
+    // A text typed in a cell, which is then left for another column.
+    auto digitado = [](Grade TCaderneta::*grade, int coluna, int linha, const char *texto, int proxima) {
+        return Caminho([=](TCaderneta &c, PlataformaRoteirizada &) {
+            Grade &g = c.*grade;
+            g.SetCursor(coluna, linha);
+            g.SetCells(coluna, linha, QString::fromUtf8(texto));
+            c.SetCol(g, proxima);
+        });
+    };
+    QTest::newRow("new book") << int(ReVante) << Caminho([](TCaderneta &, PlataformaRoteirizada &) {})
+                              << true;
+    QTest::newRow("new book computed")
+        << int(ReVante) << Caminho([](TCaderneta &c, PlataformaRoteirizada &) { c.Calcula(); }) << true;
+    QTest::newRow("station named, nothing typed")
+        << int(SecoesTransversais) << Caminho([](TCaderneta &c, PlataformaRoteirizada &) {
+               c.lista.text = QStringLiteral("10");
+               c.listaexit();
+           })
+        << true;
+    QTest::newRow("new book after a levelling row pasted in the section grid")
+        << int(SecoesTransversais) << Caminho([](TCaderneta &c, PlataformaRoteirizada &p) {
+               p.clipboard = QStringLiteral("INÍCIO\tA\t\t\t\t\t0.00\t500.00000\t1\t2\tobs\t\t\t\r\n");
+               c.colar1click();
+               c.NovoNivelamento();
+           })
+        << true;
+
+    QTest::newRow("Colar of two rows") << int(ReVante)
+                                       << Caminho([linhaColada](TCaderneta &c, PlataformaRoteirizada &p) {
+                                              p.clipboard = linhaColada + linhaColada;
+                                              c.colar2click();
+                                          })
+                                       << false;
+    QTest::newRow("Colar over the new book's back sight")
+        << int(ReVante) << Caminho([linhaColada](TCaderneta &c, PlataformaRoteirizada &p) {
+               p.clipboard = linhaColada;
+               c.colar2click();
+               QCOMPARE(c.sg1.RowCount(), 3);
+           })
+        << false;
+    QTest::newRow("Inserir Linha") << int(ReVanteVanteRe)
+                                   << Caminho([](TCaderneta &c, PlataformaRoteirizada &) { c.il1click(); })
+                                   << false;
+    QTest::newRow("reading left in the new book's back sight")
+        << int(ReVante) << digitado(&TCaderneta::sg1, col::MiraRe, 2, "1.5", col::MiraInterm) << false;
+    QTest::newRow("start altitude changed")
+        << int(ReVante) << Caminho([](TCaderneta &c, PlataformaRoteirizada &) {
+               c.sg1.SetCells(col::Altitude, 1, QStringLiteral("100.00000"));
+           })
+        << false;
+    QTest::newRow("Colar in the section grid")
+        << int(SecoesTransversais) << Caminho([linhaColada](TCaderneta &c, PlataformaRoteirizada &p) {
+               p.clipboard = linhaColada;
+               c.colar1click();
+           })
+        << false;
+    QTest::newRow("Inserir Linha in the section grid")
+        << int(SecoesTransversais)
+        << Caminho([](TCaderneta &c, PlataformaRoteirizada &) { c.menuitem2click(); }) << false;
+    QTest::newRow("section's start altitude typed")
+        << int(SecoesTransversais) << digitado(&TCaderneta::sg2, col::AltitudeSecao, 1, "100", col::PontoDesc)
+        << false;
+    QTest::newRow("station loaded")
+        << int(SecoesTransversais) << Caminho([](TCaderneta &c, PlataformaRoteirizada &) {
+               EscreveLinhas(c, {{"INÍCIO", "", "", "", "", "", "0.00", "500.00000"},
+                                 {"RÉ"},
+                                 {"ESTACA", "10", "100.00000", "2"},
+                                 {"INÍCIO", "EIXO", "", "", "", "", "", "100.00000"},
+                                 {"RÉ", "EIXO", "1.50000"}});
+               c.ListaEstacas();
+               c.lista.text = QStringLiteral("10");
+               c.listaexit();
+               // The block went into the section grid: the levelling grid
+               // is back to a new book's rows.
+               QCOMPARE(c.sg1.RowCount(), 3);
+               QCOMPARE(c.sg2.Cells(col::MiraRe, 2), QStringLiteral("1.50000"));
+           })
+        << false;
+}
+
+void TestFieldBook::modoFicaComAsLinhas()
+{
+    QFETCH(int, modo);
+    QFETCH(Caminho, caminho);
+    QFETCH(bool, livre);
+
+    c->NovoNivelamento();
+    c->SetItemIndex(modo);
+    caminho(*c, *p);
+    QCOMPARE(c->ModoLivre(), livre);
+
+    // A click on another mode changes it only while the grids hold nothing
+    // it could lose; otherwise the book, rows and all, stays as it was.
+    auto linhas = [](const Grade &g) {
+        QList<Grade::Linha> todas;
+        for (int r = 0; r < g.RowCount(); ++r)
+            todas.append(g.LinhaInteira(r));
+        return todas;
+    };
+    const auto sg1 = linhas(c->sg1);
+    const auto sg2 = linhas(c->sg2);
+    const int outro = modo == SecoesTransversais ? ReVante : SecoesTransversais;
+    c->EscolheModo(outro);
+    QCOMPARE(c->ItemIndex(), livre ? outro : modo);
+    QVERIFY(linhas(c->sg1) == sg1);
+    QVERIFY(linhas(c->sg2) == sg2);
+
+    // A new book gives the choice back.
+    c->NovoNivelamento();
+    QVERIFY(c->ModoLivre());
 }
 
 QTEST_GUILESS_MAIN(TestFieldBook)

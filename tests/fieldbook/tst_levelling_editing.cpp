@@ -373,7 +373,7 @@ void TestLevellingEditing::travaDoModo()
         c->sg1keydown(key);
         QCOMPARE(key, vk::Key0 + 5);
     }
-    QCOMPARE(c->rg1.enabled, habilitado);
+    QCOMPARE(c->ModoLivre(), habilitado);
 }
 
 void TestLevellingEditing::f12NovoInicio_data()

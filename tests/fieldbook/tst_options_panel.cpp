@@ -23,7 +23,7 @@ private slots:
     void edit4InvalidoNaoRecalcula();
     void cb2Cb3Exclusivos();
     void cbestTornaDistanciaSomenteLeitura();
-    void cbest2SoEspelha();
+    void cbest2TornaDistanciaSomenteLeitura();
     void cliquesTiramSalvo();
 
 private:
@@ -147,13 +147,23 @@ void TestOptionsPanel::cliquesTiramSalvo()
     }
 }
 
-void TestOptionsPanel::cbest2SoEspelha()
+void TestOptionsPanel::cbest2TornaDistanciaSomenteLeitura()
 {
+    // The cross-section layout's box is the same option: the distance
+    // columns follow it as they follow the bottom panel's.
     c->cbest2.checked = true;
     c->cbest2click();
     QVERIFY(c->cbest.checked);
+    QVERIFY(!c->sg1.EditCol(col::DistParcial));
+    QVERIFY(!c->sg2.EditCol(col::DistEixo));
+    c->cbest2.checked = false;
+    c->cbest2click();
+    QVERIFY(!c->cbest.checked);
     QVERIFY(c->sg1.EditCol(col::DistParcial));
     QVERIFY(c->sg2.EditCol(col::DistEixo));
+    // Nothing else of the grids changes with it.
+    QVERIFY(!c->sg1.EditCol(col::Visada));
+    QVERIFY(c->sg2.EditCol(col::MiraVante));
 }
 
 QTEST_GUILESS_MAIN(TestOptionsPanel)

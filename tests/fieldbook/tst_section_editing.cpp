@@ -290,8 +290,8 @@ void TestSectionEditing::enter()
     QCOMPARE(c->sg2.Col(), colunaEsperada);
     QCOMPARE(c->sg2.Row(), linhaEsperada);
     QCOMPARE(c->sg2.RowCount(), linhasEsperadas);
-    // The grid has more than three rows: any key locks the mode.
-    QVERIFY(!c->rg1.enabled);
+    // The grid has more than three rows: the mode is fixed.
+    QVERIFY(!c->ModoLivre());
 }
 
 void TestSectionEditing::teclas_data()
@@ -332,7 +332,7 @@ void TestSectionEditing::teclas()
     QCOMPARE(c->sg2.RowCount(), linhasEsperadas);
     QCOMPARE(cel(col::Visada, linhaEsperada),
              tipoEsperado.isEmpty() ? QString() : Traduz(tipoEsperado));
-    QVERIFY(!c->rg1.enabled);
+    QVERIFY(!c->ModoLivre());
 }
 
 void TestSectionEditing::edit6exit_data()

@@ -32,7 +32,7 @@ private slots:
     void renomeadaFicaNoLugarAteReabrir();
     void ordenaPelaLista();
     void ordenaCorrigeContagemEIgnoraEstacaSemBloco();
-    void ordenaComContagemInvalidaNaoGrava();
+    void ordenaComContagemQueNaoENumero();
     void teclasDaCaixa_data();
     void teclasDaCaixa();
 
@@ -340,16 +340,19 @@ void TestStationCommands::ordenaCorrigeContagemEIgnoraEstacaSemBloco()
     QCOMPARE(c->sg1.Cells(col::NomeMira, 6), QStringLiteral("y1"));
 }
 
-void TestStationCommands::ordenaComContagemInvalidaNaoGrava()
+// A count that is not a number, as a file edited by hand may give, is a
+// wrong count like any other: the sort writes the true one.
+void TestStationCommands::ordenaComContagemQueNaoENumero()
 {
     CriaEstacas(*c, {"1", "2"});
     c->NomeArquivo = plataforma->pasta + QStringLiteral("/estacas.niv");
     c->sg1.SetCells(col::MiraInterm, 3, QStringLiteral("4,0"));
     c->ListaEstacas();
-    QVERIFY_THROWS_EXCEPTION(ErroConversao, OrdenaSecoes(*c));
+    OrdenaSecoes(*c);
     QCOMPARE(Blocos(c->sg1), QStringList{"1"});
-    QCOMPARE(c->sg1.RowCount(), 3 + 5);
-    QVERIFY(!QFileInfo::exists(c->NomeArquivo));
+    QCOMPARE(c->sg1.RowCount(), 1 + 5);
+    QCOMPARE(c->sg1.Cells(col::MiraInterm, 1), QStringLiteral("4"));
+    QVERIFY(QFileInfo::exists(c->NomeArquivo));
 }
 
 void TestStationCommands::teclasDaCaixa_data()

@@ -33,6 +33,8 @@ private slots:
     void guardaSemNenhumaLinhaComTipo();
     void numLinhasQueNaoENumero();
     void listaOrdenadaIgnorandoCaixa();
+    void listaDeVariasDeUmaVez_data();
+    void listaDeVariasDeUmaVez();
 
 private:
     std::unique_ptr<AmbienteTeste> ambiente;
@@ -296,6 +298,11 @@ void TestStationStore::extensaoDoBloco_data()
     QTest::newRow("count smaller, next header") << "1" << 3 << true << 3;
     QTest::newRow("count zero") << "0" << 2 << true << 2;
     QTest::newRow("count negative") << "-4" << 2 << true << 2;
+    // A count that is not a number, as a file edited by hand may give.
+    for (const char *texto : {"abc", "", "nan", "inf", "2,5"}) {
+        QTest::addRow("count '%s', next header", texto) << QString::fromLatin1(texto) << 3 << true << 3;
+        QTest::addRow("count '%s', last block", texto) << QString::fromLatin1(texto) << 2 << false << 2;
+    }
 }
 
 void TestStationStore::extensaoDoBloco()
@@ -357,31 +364,22 @@ void TestStationStore::guardaSemNenhumaLinhaComTipo()
     QCOMPARE(c->lista.items, QStringList{"A"});
 }
 
-// A count that is not a number stops the store and the load before either
-// touches a grid.
+// A count that is not a number does not stop the store: it replaces the
+// station's former block whole, and writes the true count.
 void TestStationStore::numLinhasQueNaoENumero()
 {
-    escreveSg1({{"ESTACA", "X", "1.00000", "dois"}, {Traduz(QStringLiteral("SEÇÃO")), "x"}});
-    PreencheSecao(*c, QStringLiteral("A"));
-    c->EstacaAtual = QStringLiteral("A");
-    c->lista.text = QStringLiteral("X");
-    const QList<Grade::Linha> secao = LinhasSecao(*c);
-
-    QVERIFY_THROWS_EXCEPTION(ErroConversao, c->CarregaSecao());
-    QCOMPARE(LinhasSecao(*c), secao);
-    QCOMPARE(c->edit6.text, QStringLiteral("100.00000"));
-    QCOMPARE(c->sg1.RowCount(), 3);
-    QCOMPARE(c->EstacaAtual, QStringLiteral("A"));
-
+    escreveSg1({{"ESTACA", "X", "1.00000", "dois"},
+                {Traduz(QStringLiteral("SEÇÃO")), "x0"},
+                {Traduz(QStringLiteral("SEÇÃO")), "x1"},
+                {"ESTACA", "Y", "2.00000", "1"},
+                {Traduz(QStringLiteral("SEÇÃO")), "y"}});
+    PreencheSecao(*c, QStringLiteral("X"));
     c->EstacaAtual = QStringLiteral("X");
-    try {
-        c->GuardaSecao();
-        QFAIL("the store went on past a row count that is not a number");
-    } catch (const ErroConversao &erro) {
-        QCOMPARE(erro.mensagem(), QStringLiteral("'dois' is not a valid floating point value"));
-    }
-    QCOMPARE(c->sg1.RowCount(), 3);
-    QCOMPARE(c->sg1.Cells(col::MiraInterm, 1), QStringLiteral("dois"));
+    c->GuardaSecao();
+    QCOMPARE(Blocos(c->sg1), (QStringList{"Y", "X"}));
+    QCOMPARE(c->sg1.RowCount(), 1 + 2 + 1 + 4);
+    QCOMPARE(c->sg1.Cells(col::MiraInterm, 3), QStringLiteral("4"));
+    QCOMPARE(c->sg1.Cells(col::NomeMira, 4), QStringLiteral("X-0"));
 }
 
 void TestStationStore::listaOrdenadaIgnorandoCaixa()
@@ -393,6 +391,40 @@ void TestStationStore::listaOrdenadaIgnorandoCaixa()
     c->ListaEstacas();
     // Text order, not numeric; names listed trimmed and once.
     QCOMPARE(c->lista.items, (QStringList{"1", "1+10", "1+5", "10", "2", "A", "b"}));
+}
+
+// Many stations listed at once take the places that adding them one at a
+// time would give: after the items equal but for letter case, and before
+// the first item that follows, also in a list a rename left out of order.
+void TestStationStore::listaDeVariasDeUmaVez_data()
+{
+    QTest::addColumn<QStringList>("itens");
+    QTest::addColumn<QStringList>("novas");
+    QTest::addColumn<QStringList>("lista");
+
+    QTest::newRow("empty list") << QStringList{} << QStringList{"2", "10", "1"} << QStringList{"1", "10", "2"};
+    QTest::newRow("among the items") << QStringList{"1", "3", "5"} << QStringList{"4", "0", "6", "2"}
+                                     << QStringList{"0", "1", "2", "3", "4", "5", "6"};
+    QTest::newRow("equal but for case") << QStringList{"a", "B"} << QStringList{"b", "A", "a2"}
+                                        << QStringList{"a", "A", "a2", "B", "b"};
+    QTest::newRow("list out of order") << QStringList{"0", "5", "20"} << QStringList{"3", "30", "1"}
+                                       << QStringList{"0", "1", "3", "30", "5", "20"};
+    QTest::newRow("nothing new") << QStringList{"b", "a"} << QStringList{} << QStringList{"b", "a"};
+}
+
+void TestStationStore::listaDeVariasDeUmaVez()
+{
+    QFETCH(QStringList, itens);
+    QFETCH(QStringList, novas);
+    QFETCH(QStringList, lista);
+    ComboBox umaAUma;
+    umaAUma.items = itens;
+    for (const QString &nova : std::as_const(novas))
+        umaAUma.Add(nova);
+    QCOMPARE(umaAUma.items, lista);
+    c->lista.items = itens;
+    c->lista.AddStrings(novas);
+    QCOMPARE(c->lista.items, lista);
 }
 
 QTEST_GUILESS_MAIN(TestStationStore)

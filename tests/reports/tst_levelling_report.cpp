@@ -4,6 +4,7 @@
 #include "reports/support/fixed_pitch_measurer.h"
 #include "reports/support/report_books.h"
 #include "reports/template_file.h"
+#include "support/book_builder.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,5 +1,7 @@
 #include "base/errors.h"
+#include "base/text_file.h"
 #include "exchange/niv_file.h"
+#include "fieldbook/guarded_call.h"
 #include "reports/levelling_report.h"
 #include "reports/print_request.h"
 #include "reports/report_commands.h"
@@ -11,9 +13,14 @@
 #include "reports/template_file.h"
 #include "support/station_fixture.h"
 
+#include <QFile>
 #include <QtTest>
 
 #include <functional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 using namespace niv;
 
@@ -33,11 +40,15 @@ private slots:
     void modeloDefinidoSubstituiOEmbutido();
     void vistaDeSecoesGuardaOrdenaGravaERecarrega();
     void vistaDeNivelamentoNaoGravaOLivro();
+    void livrosEditadosNaoPerdemLinhas_data();
+    void livrosEditadosNaoPerdemLinhas();
     void falhaDepoisDeGuardarRecarregaAEstaca_data();
     void falhaDepoisDeGuardarRecarregaAEstaca();
     void designerSemModeloAbreOEmbutidoESalvarPedeNome_data();
     void designerSemModeloAbreOEmbutidoESalvarPedeNome();
     void designerComModeloSalvaNoMesmoArquivo();
+    void designerNaoSalvaSobreOLivro_data();
+    void designerNaoSalvaSobreOLivro();
     void designerComModeloIlegivelNaoAbre_data();
     void designerComModeloIlegivelNaoAbre();
     void fecharPerguntaSeHaAlteracoes_data();
@@ -224,6 +235,43 @@ void TestReportCommands::vistaDeNivelamentoNaoGravaOLivro()
     QVERIFY(!c().Salvo);
 }
 
+// Books edited by hand: a station in two blocks and a row above the first
+// station, or a count that is not a number; the report prints every row.
+void TestReportCommands::livrosEditadosNaoPerdemLinhas_data()
+{
+    QTest::addColumn<QString>("livro");
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<QString>("contagem");
+    QTest::addColumn<QStringList>("pontos");
+
+    QTest::newRow("station in two blocks")
+        << "estacas_repetidas.niv" << -1 << QString()
+        << QStringList{"ESTACA: 0", "0-a", "0-b", "0-c", "0-d", "0-e", "0-f", "ESTACA: 10", "10-a", "10-b",
+                       "ESTACA: SEM ESTACA", "solta"};
+    const QStringList contagens{"ESTACA: 0",  "0-a",  "0-b",  "0-c",  "0-d",       "0-e",  "ESTACA: 10",
+                                "10-a",       "10-b", "10-c", "ESTACA: 20", "20-a", "20-b", "20-c", "20-d"};
+    QTest::newRow("count 'nan', first station") << "contagens_erradas.niv" << 9 << "nan" << contagens;
+    QTest::newRow("count '2,5', other station") << "contagens_erradas.niv" << 15 << "2,5" << contagens;
+}
+
+void TestReportCommands::livrosEditadosNaoPerdemLinhas()
+{
+    QFETCH(QString, livro);
+    QFETCH(int, linha);
+    QFETCH(QString, contagem);
+    QFETCH(QStringList, pontos);
+    AbreLivroDeTeste(c(), livro, arquivo(QStringLiteral("editado.niv")), linha, contagem);
+    registraImpressoes();
+    ExecutaEvento(plataforma(), [this] { imprimir2click(c()); });
+    QCOMPARE(plataforma().errosAplicacao(), QStringList());
+    QCOMPARE(impressos.size(), size_t(1));
+    QStringList impressos0;
+    for (const QString &texto : std::as_const(impressos[0].textos))
+        if (texto.startsWith(QStringLiteral("ESTACA: ")) || pontos.contains(texto))
+            impressos0.append(texto);
+    QCOMPARE(impressos0, pontos);
+}
+
 void TestReportCommands::falhaDepoisDeGuardarRecarregaAEstaca_data()
 {
     QTest::addColumn<QString>("falha");
@@ -352,6 +400,62 @@ void TestReportCommands::designerComModeloSalvaNoMesmoArquivo()
     QVERIFY(!modificado);
     const LayoutRelatorio salvo = CarregaModelo(modelo);
     QCOMPARE(salvo.Procura(Titulo)->texto, QStringLiteral("NIVELAMENTO REVISADO"));
+}
+
+void TestReportCommands::designerNaoSalvaSobreOLivro_data()
+{
+    QTest::addColumn<bool>("salvarComo");
+    QTest::addColumn<QString>("destino");
+    // Salvar of the built-in layout asks for a name, as Salvar Como does.
+    QTest::newRow("Salvar, the book's own file") << false << "livro.niv";
+    QTest::newRow("Salvar Como, the book's own file") << true << "livro.niv";
+    QTest::newRow("Salvar Como, another spelling") << true << "./livro.niv";
+    QTest::newRow("Salvar Como, a link to the book") << true << "atalho.rtm";
+    QTest::newRow("Salvar Como, a hard link to the book") << true << "outro-nome.rtm";
+}
+
+// The designer refuses the open book's file however it is reached, as the
+// exports and the PDF do, and stays open with its changes.
+void TestReportCommands::designerNaoSalvaSobreOLivro()
+{
+    QFETCH(bool, salvarComo);
+    QFETCH(QString, destino);
+    PreencheReVante(c(), false);
+    c().NomeArquivo = arquivo(QStringLiteral("livro.niv"));
+    GravaArquivo(c());
+    const QByteArray livroAntes = LeBytesArquivo(c().NomeArquivo);
+    QVERIFY(QFile::link(c().NomeArquivo, arquivo(QStringLiteral("atalho.rtm"))));
+#ifdef Q_OS_UNIX
+    QCOMPARE(::link(QFile::encodeName(c().NomeArquivo).constData(),
+                    QFile::encodeName(arquivo(QStringLiteral("outro-nome.rtm"))).constData()),
+             0);
+#endif
+    Tform5 janela(c());
+    DesignerRelatorio d(janela, plataforma());
+    d.Layout().Procura(Titulo)->texto = QStringLiteral("NIVELAMENTO REVISADO");
+    d.Modificado = true;
+    plataforma().arquivosSalvar = {arquivo(destino)};
+    try {
+        if (salvarComo)
+            d.SalvarComo();
+        else
+            d.Salvar();
+        QFAIL("the template was written over the open book");
+    } catch (const Erro &erro) {
+        QCOMPARE(erro.mensagem(), QStringLiteral("O arquivo %1 é o da caderneta aberta: escolha outro nome para o "
+                                                 "modelo de relatório.")
+                                      .arg(arquivo(destino)));
+    }
+    QCOMPARE(LeBytesArquivo(c().NomeArquivo), livroAntes);
+    QVERIFY(d.Modificado);
+    QVERIFY(d.Arquivo().isEmpty());
+    QCOMPARE(d.Layout().Procura(Titulo)->texto, QStringLiteral("NIVELAMENTO REVISADO"));
+    // Another name takes the template.
+    plataforma().arquivosSalvar = {arquivo(QStringLiteral("nivel.rtm"))};
+    QVERIFY(d.SalvarComo());
+    QVERIFY(!d.Modificado);
+    QCOMPARE(CarregaModelo(arquivo(QStringLiteral("nivel.rtm"))).Procura(Titulo)->texto,
+             QStringLiteral("NIVELAMENTO REVISADO"));
 }
 
 void TestReportCommands::designerComModeloIlegivelNaoAbre_data()

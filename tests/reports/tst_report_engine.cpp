@@ -28,6 +28,8 @@ private slots:
     void semRegistros();
     void bandasSemLugarParaDetalhes();
     void textoLargoCortadoOuAjustado();
+    void textoEnormeMedeSoOQueAparece_data();
+    void textoEnormeMedeSoOQueAparece();
     void convencoesDoSistema_data();
     void convencoesDoSistema();
     void umaPassagemNaoContaPaginas();
@@ -326,6 +328,123 @@ void TestReportEngine::textoLargoCortadoOuAjustado()
     const double largura = 14 * MedidorFixo::Em(Fonte{}) / 2;
     QCOMPARE(ajustado->area.right(), 5.0 + 30 + 20);
     QCOMPARE(ajustado->area.width(), largura);
+}
+
+Q_DECLARE_METATYPE(Alinhamento)
+
+void TestReportEngine::textoEnormeMedeSoOQueAparece_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("tamanho");
+    QTest::addColumn<Alinhamento>("alinhamento");
+    QTest::addColumn<bool>("ajusta");
+    QTest::addColumn<bool>("quebra");
+    const auto Esquerda = Alinhamento::Esquerda, Centro = Alinhamento::Centro, Direita = Alinhamento::Direita;
+    // The company's field in the header, 20 mm from 45 mm on a page 100 mm
+    // wide, and the number's field in the detail band.
+    for (const int tamanho : {1'000'000, 40}) {
+        const QByteArray n = QByteArray::number(tamanho);
+        QTest::newRow(n + " header left, cut") << "empresa" << tamanho << Esquerda << false << false;
+        QTest::newRow(n + " header right, cut") << "empresa" << tamanho << Direita << false << false;
+        QTest::newRow(n + " header centred, cut") << "empresa" << tamanho << Centro << false << false;
+        QTest::newRow(n + " header left, widening") << "empresa" << tamanho << Esquerda << true << false;
+        QTest::newRow(n + " header right, widening") << "empresa" << tamanho << Direita << true << false;
+        QTest::newRow(n + " header centred, widening") << "empresa" << tamanho << Centro << true << false;
+        QTest::newRow(n + " header wrapped") << "empresa" << tamanho << Esquerda << false << true;
+        QTest::newRow(n + " detail right, cut") << "numero" << tamanho << Direita << false << false;
+        QTest::newRow(n + " detail wrapped, fixed band") << "numero" << tamanho << Esquerda << false << true;
+    }
+}
+
+// A field far wider than what can show of it (a Cliente of millions of
+// characters) is measured and kept only as far as it can show: its start,
+// its end or its middle by its alignment, on the paper when its box
+// widens, in the lines of a box that cannot grow. A text of a few box
+// widths prints whole, as it always has.
+void TestReportEngine::textoEnormeMedeSoOQueAparece()
+{
+    QFETCH(QString, nome);
+    QFETCH(int, tamanho);
+    QFETCH(Alinhamento, alinhamento);
+    QFETCH(bool, ajusta);
+    QFETCH(bool, quebra);
+    // Numbered words, so that any piece of the text tells where it stands.
+    QString texto;
+    for (int i = 0; texto.size() < tamanho; ++i)
+        texto += QStringLiteral("%1 ").arg(i, 7, 10, QLatin1Char('0'));
+    texto.truncate(tamanho);
+    cab->OnGetFieldValue = [&](const QString &) -> ValorCampo { return texto; };
+    numeros = {ValorCampo(texto)};
+    dados->SetRecordCount(1);
+    LayoutRelatorio &l = r->Layout();
+    l.DefineBanda(TipoBanda::Detalhe, 10, true);
+    Elemento *e = l.Procura(nome);
+    e->alinhamento = alinhamento;
+    e->ajustaLargura = ajusta;
+    e->quebraLinhas = quebra;
+    const Elemento campo = *e;
+
+    const MedidorContado contado;
+    const std::vector<PaginaMontada> ps = MontaPaginas(*r, contado);
+    QCOMPARE(ps.size(), size_t(1));
+    QVERIFY2(contado.medidos < 20'000, qPrintable(QString::number(contado.medidos)));
+    const ItemPagina *item = ps[0].Item(nome, nome == u"empresa" ? -1 : 0);
+    QVERIFY(item);
+    QCOMPARE(item->texto.size(), texto.size());
+    if (quebra) {
+        // One line of 4.06 mm fits the 5 mm box: the first word.
+        QCOMPARE(item->linhas, QStringList{QStringLiteral("0000000")});
+        QVERIFY(item->recorta);
+        return;
+    }
+    QCOMPARE(item->linhas.size(), 1);
+    const QString &linha = item->linhas[0];
+    QVERIFY(linha.size() < 20'000);
+    const double caractere = MedidorFixo::Em(campo.fonte) / 2;
+    const double esquerda = Margem + campo.esquerda;
+    const double direita = esquerda + campo.largura;
+    const double centro = (esquerda + direita) / 2;
+    // What can show: the box, or the paper on the side away from the alignment.
+    double visivel = campo.largura;
+    if (ajusta)
+        visivel = alinhamento == Alinhamento::Esquerda ? 100 - esquerda
+                  : alinhamento == Alinhamento::Direita ? direita
+                                                          : 2 * std::max(centro, 100 - centro);
+    if (texto.size() * caractere <= 4 * visivel) {
+        QCOMPARE(linha, texto);
+    } else {
+        QVERIFY2(linha.size() * caractere >= visivel, qPrintable(QString::number(linha.size())));
+        QVERIFY(linha.size() < texto.size());
+    }
+    const qsizetype onde = texto.indexOf(linha);
+    switch (alinhamento) {
+    case Alinhamento::Esquerda:
+        QCOMPARE(onde, 0);
+        break;
+    case Alinhamento::Direita:
+        QCOMPARE(onde + linha.size(), texto.size());
+        break;
+    case Alinhamento::Centro:
+        QCOMPARE(onde + linha.size() / 2, texto.size() / 2);
+        break;
+    }
+    QCOMPARE(item->recorta, !ajusta && texto.size() * caractere > campo.largura);
+    if (ajusta) {
+        // The box widens over the whole paper on its free side.
+        QCOMPARE(item->area.width(), linha.size() * caractere);
+        if (alinhamento == Alinhamento::Esquerda)
+            QCOMPARE(item->area.left(), esquerda);
+        else if (alinhamento == Alinhamento::Direita)
+            QCOMPARE(item->area.right(), direita);
+        else
+            QCOMPARE(item->area.center().x(), centro);
+        if (linha.size() < texto.size()) {
+            if (alinhamento != Alinhamento::Direita)
+                QVERIFY(item->area.right() >= 100);
+            if (alinhamento != Alinhamento::Esquerda)
+                QVERIFY(item->area.left() <= 0);
+        }
+    }
 }
 
 void TestReportEngine::convencoesDoSistema_data()

@@ -1,20 +1,29 @@
+#include "base/dictionary.h"
 #include "base/errors.h"
 #include "base/number_text.h"
+#include "base/row_kinds.h"
 #include "base/text_file.h"
 #include "reports/levelling_report.h"
 #include "reports/output/pdf_output.h"
 #include "reports/output/qt_fonts.h"
 #include "reports/output/qt_text_measurer.h"
 #include "reports/output/report_devices.h"
+#include "reports/output/report_pages.h"
 #include "reports/paginated_report.h"
 #include "reports/sections_report.h"
 #include "reports/support/report_books.h"
+#include "reports/ui/preview_view.h"
+#include "reports/ui/report_preview.h"
+#include "support/book_builder.h"
 #include "support/file_faults.h"
+#include "ui/support/modal_wait.h"
 
+#include <QDialogButtonBox>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QPaintEngine>
+#include <QPrintEngine>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
@@ -97,6 +106,55 @@ void confereTextos(const PaginaMontada &pagina, const ConfiguracaoPagina &config
                                     .arg(pagina.numero).arg(descreve(*textos[i].first), descreve(*textos[j].first))));
 }
 
+// A printer whose job is recorded instead of printed: the pages it was
+// given and whether the job was dropped.
+class MotorPinturaNulo : public QPaintEngine
+{
+public:
+    MotorPinturaNulo() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawTextItem(const QPointF &, const QTextItem &) override {}
+    Type type() const override { return QPaintEngine::User; }
+};
+
+class TrabalhoDeImpressao : public QPrintEngine
+{
+public:
+    int paginas = 1;
+    bool descartado = false;
+    void setProperty(PrintEnginePropertyKey, const QVariant &) override {}
+    QVariant property(PrintEnginePropertyKey) const override { return {}; }
+    bool newPage() override { return ++paginas; }
+    bool abort() override { return descartado = true; }
+    QPrinter::PrinterState printerState() const override { return descartado ? QPrinter::Aborted : QPrinter::Active; }
+    int metric(QPaintDevice::PaintDeviceMetric metrica) const override
+    {
+        // A4 at 1200 dpi.
+        switch (metrica) {
+        case QPaintDevice::PdmWidth: return 9921;
+        case QPaintDevice::PdmHeight: return 14031;
+        case QPaintDevice::PdmWidthMM: return 210;
+        case QPaintDevice::PdmHeightMM: return 297;
+        case QPaintDevice::PdmDepth: return 32;
+        case QPaintDevice::PdmNumColors: return INT_MAX;
+        case QPaintDevice::PdmDevicePixelRatio: return 1;
+        case QPaintDevice::PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 1200;
+        }
+    }
+};
+
+class ImpressoraDeTeste : public QPrinter
+{
+public:
+    ImpressoraDeTeste(TrabalhoDeImpressao &trabalho, MotorPinturaNulo &pintura) { setEngines(&trabalho, &pintura); }
+};
+
 const QLocale C = QLocale::c();
 const QLocale EnUS(QLocale::English, QLocale::UnitedStates);
 const QLocale PtBR(QLocale::Portuguese, QLocale::Brazil);
@@ -127,9 +185,13 @@ private slots:
     void visualizacaoAbreEFecha();
     void impressoraRecebeAsPaginasEscolhidas();
     void impressaoCanceladaNaoImprime();
+    void impressaoQueFalhaNaoImprime();
     void impressaoEmArquivoInteiraOuNada_data();
     void impressaoEmArquivoInteiraOuNada();
     void visualizacaoImprimeEmArquivoComoAImpressao();
+    void dialogoDeImpressaoRecusaAntesDePerguntar_data();
+    void dialogoDeImpressaoRecusaAntesDePerguntar();
+    void impressaoDaVisualizacaoRecusaAntesDePerguntar();
     void caixaDeAndamentoCancela_data();
     void caixaDeAndamentoCancela();
     void dispositivoDesconhecido();
@@ -226,6 +288,9 @@ void TestReportOutput::pdfDasSecoes()
 {
     TCaderneta &c = livro->c;
     PreencheSecoes(c);
+    // The first start point stands off the axis.
+    QCOMPARE(VisadaCanonica(c.sg1.Cells(col::Visada, 2)), QStringLiteral("INÍCIO"));
+    c.sg1.SetCells(col::DistEixo, 2, QStringLiteral("-12.50"));
     TForm8 janela(c);
     PreparaRegistros(janela, c);
     const QString caminho = pasta->filePath(QStringLiteral("secoes.pdf"));
@@ -238,9 +303,11 @@ void TestReportOutput::pdfDasSecoes()
     for (const char *esperado : {"RELATÓRIO DE NIVELAMENTO DE SEÇÕES TRANSVERSAIS", "DISTÂNCIA AO EIXO",
                                  "ESTACA: 10", "ESTACA: 20", "QUELVAR"})
         QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
-    static const QRegularExpression eixo(QStringLiteral("ESTACA: 10\\s+ALTITUDE NO EIXO:\\s+100\\.50000"));
+    // The altitude's caption on two lines beside it, the distance whole
+    // before it.
+    static const QRegularExpression eixo(QStringLiteral("ALTITUDE NO\\s+ESTACA: 10\\s+EIXO:\\s+100\\.50000"));
     QVERIFY2(eixo.match(texto).hasMatch(), qPrintable(texto));
-    static const QRegularExpression inicio(QStringLiteral("RN-1\\s+ALTITUDE INICIAL\\s+100\\.00000"));
+    static const QRegularExpression inicio(QStringLiteral("ALTITUDE\\s+RN-1\\s+-12\\.50\\s+INICIAL\\s+100\\.00000"));
     QVERIFY2(inicio.match(texto).hasMatch(), qPrintable(texto));
     static const QRegularExpression distanciaZero(QStringLiteral("EIXO\\s+1\\.00000\\s+0\\.00\\s+100\\.50000"));
     QVERIFY2(distanciaZero.match(texto).hasMatch(), qPrintable(texto));
@@ -308,13 +375,14 @@ void TestReportOutput::textosDaPaginaNaoSeSobrepoem_data()
         {QDate(2026, 5, 28), {"28/05/2026", "5/28/26", "28/05/2026", "28/5/26"}},
         {QDate(2026, 1, 5), {"05/01/2026", "1/5/26", "05/01/2026", "5/1/26"}},
     };
-    for (const char *relatorio : {"nivelamento", "secoes", "longo"})
+    for (const char *relatorio : {"nivelamento", "secoes", "longo", "secoes em espanhol"})
         for (size_t l = 0; l < std::size(locais); ++l)
             for (const auto &[data, impressas] : datas) {
                 QTest::addRow("%s %s %s", relatorio, locais[l].first, qPrintable(data.toString(Qt::ISODate)))
                     << relatorio << locais[l].second << data << impressas[l];
-                // Pages of a longer book: one date is enough.
-                if (relatorio == std::string_view("longo"))
+                // Pages of a longer book, or captions in another language:
+                // one date is enough.
+                if (relatorio != std::string_view("nivelamento") && relatorio != std::string_view("secoes"))
                     break;
             }
 }
@@ -327,8 +395,15 @@ void TestReportOutput::textosDaPaginaNaoSeSobrepoem()
     QFETCH(QString, impressa);
     TCaderneta &c = livro->c;
     std::unique_ptr<JanelaRelatorio> janela;
-    if (relatorio == u"secoes") {
+    if (relatorio.startsWith(u"secoes")) {
+        if (relatorio.endsWith(u"espanhol"))
+            Dicionario::global().DefineIdioma(Dicionario::Espanhol);
         PreencheSecoes(c);
+        // Start points on the section line, their distance to the axis
+        // beside the caption of their altitude.
+        for (int linha = 1; linha < c.sg1.RowCount(); ++linha)
+            if (VisadaCanonica(c.sg1.Cells(col::Visada, linha)) == u"INÍCIO")
+                c.sg1.SetCells(col::DistEixo, linha, linha < 5 ? QStringLiteral("-1234.50") : QStringLiteral("12.50"));
         janela = std::make_unique<TForm8>(c);
     } else {
         if (relatorio == u"longo")
@@ -451,18 +526,18 @@ void TestReportOutput::visualizacaoAbreEFecha()
     int paginasVistas = -1;
     DefineExibicaoModal([&](QDialog &dialogo) {
         ++aberturas;
-        previa = qobject_cast<QPrintPreviewDialog *>(&dialogo) != nullptr;
+        auto *janelaPrevia = qobject_cast<JanelaPrevia *>(&dialogo);
+        previa = janelaPrevia && dialogo.objectName() == u"Visualizacao";
         QTimer::singleShot(0, &dialogo, [&] {
             visivel = dialogo.isVisible();
             estado = dialogo.windowState();
-            if (auto *paginasPrevia = dialogo.findChild<QPrintPreviewWidget *>())
-                paginasVistas = paginasPrevia->pageCount();
+            if (janelaPrevia)
+                paginasVistas = janelaPrevia->Vista()->NumeroPaginas();
             dialogo.reject();
         });
         return dialogo.exec();
     });
-    janela->r1.DeviceType = QStringLiteral("Screen");
-    ImprimeRelatorio(janela->r1);
+    VisualizaRelatorio(janela->r1);
     QCOMPARE(aberturas, 1);
     QVERIFY(previa);
     QVERIFY(visivel);
@@ -515,6 +590,31 @@ void TestReportOutput::impressaoCanceladaNaoImprime()
     QVERIFY(!QFile::exists(caminho));
 }
 
+// An error half-way through the pages (here a value that cannot be read;
+// no memory left, as well) drops the printer's job: nothing of it prints.
+void TestReportOutput::impressaoQueFalhaNaoImprime()
+{
+    TCaderneta &c = livro->c;
+    PreencheLongo(c, 200);
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    const MedidorQt medidor;
+    const int falhaEm = MontaPaginas(janela.r1, medidor).at(1).Registros().front();
+    const RelatorioPaginado paginado(janela.r1, medidor);
+    const PipelineDados::Manipulador valor = janela.Detalhes.OnGetFieldValue;
+    janela.Detalhes.OnGetFieldValue = [&](const QString &campo) {
+        if (janela.Detalhes.RecordIndex() == falhaEm)
+            throw Erro(QStringLiteral("no value"));
+        return valor(campo);
+    };
+    TrabalhoDeImpressao trabalho;
+    MotorPinturaNulo pintura;
+    ImpressoraDeTeste impressora(trabalho, pintura);
+    QVERIFY_THROWS_EXCEPTION(Erro, DesenhaPaginas(paginado, impressora, 1, paginado.NumeroPaginas()));
+    QCOMPARE(trabalho.paginas, 2);
+    QVERIFY(trabalho.descartado);
+}
+
 void TestReportOutput::impressaoEmArquivoInteiraOuNada_data()
 {
     QTest::addColumn<QString>("destino");
@@ -523,6 +623,10 @@ void TestReportOutput::impressaoEmArquivoInteiraOuNada_data()
     QTest::newRow("the book's file") << "obra/livro.niv" << "é o da caderneta aberta";
     QTest::newRow("the book's file spelled another way") << "obra/../obra/./livro.niv" << "é o da caderneta aberta";
     QTest::newRow("a link to the book's file") << "atalho.pdf" << "é o da caderneta aberta";
+    QTest::newRow("a hard link to the book's file") << "outro-nome.pdf" << "é o da caderneta aberta";
+    // A link another user put in a shared folder, to a file of the user's.
+    QTest::newRow("another user's link in a shared folder") << "compartilhada/saida.pdf"
+                                                            << "link simbólico de outro usuário";
     // Anything but a regular file, refused without waiting on it.
     QTest::newRow("a pipe with a reader") << "tubo.pdf" << "não é um arquivo comum";
     QTest::newRow("a folder") << "obra" << "não é um arquivo comum";
@@ -550,6 +654,19 @@ void TestReportOutput::impressaoEmArquivoInteiraOuNada()
     QVERIFY(QFile::link(arquivoLivro, pasta->filePath(QStringLiteral("atalho.pdf"))));
     int leitura = -1;
 #ifdef Q_OS_UNIX
+    QCOMPARE(::link(QFile::encodeName(arquivoLivro).constData(),
+                    QFile::encodeName(pasta->filePath(QStringLiteral("outro-nome.pdf"))).constData()),
+             0);
+    if (destino.startsWith(u"compartilhada")) {
+        if (::geteuid() != 0)
+            QSKIP("giving a link to another user needs the administrator");
+        const QString compartilhada = pasta->filePath(QStringLiteral("compartilhada"));
+        QVERIFY(QDir().mkdir(compartilhada));
+        QCOMPARE(::chmod(QFile::encodeName(compartilhada).constData(), 01777), 0);
+        const QString link = pasta->filePath(destino);
+        QVERIFY(QFile::link(pasta->filePath(QStringLiteral("anterior.pdf")), link));
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), 4321, 4321), 0);
+    }
     const QByteArray tubo = QFile::encodeName(pasta->filePath(QStringLiteral("tubo.pdf")));
     QVERIFY(::mkfifo(tubo.constData(), 0600) == 0);
     leitura = ::open(tubo.constData(), O_RDONLY | O_NONBLOCK);
@@ -614,18 +731,23 @@ void TestReportOutput::visualizacaoImprimeEmArquivoComoAImpressao()
     QVERIFY(QFile::link(arquivoLivro, atalho));
     Tform5 janela(c);
     PreparaRegistros(janela, c);
+    bool sobreAPrevia = false;
+    bool previaAberta = true;
     const auto imprimeEm = [&](const QString &caminho) {
         DefineExibicaoModal([&](QDialog &dialogo) {
-            auto *previa = qobject_cast<QPrintPreviewDialog *>(&dialogo);
-            if (!previa)
+            if (auto *impressao = qobject_cast<QPrintDialog *>(&dialogo)) {
+                sobreAPrevia = qobject_cast<JanelaPrevia *>(dialogo.parentWidget()) != nullptr;
+                impressao->printer()->setOutputFileName(caminho);
+                return int(QDialog::Accepted);
+            }
+            if (!qobject_cast<JanelaPrevia *>(&dialogo))
                 return int(QDialog::Rejected);
-            previa->printer()->setOutputFormat(QPrinter::PdfFormat);
-            previa->printer()->setOutputFileName(caminho);
-            dialogo.findChild<QPrintPreviewWidget *>()->print();
-            return int(QDialog::Rejected);
+            dialogo.show();
+            dialogo.findChild<QAction *>(QStringLiteral("acaoImprimir"))->trigger();
+            previaAberta = dialogo.isVisible();
+            return dialogo.result();
         });
-        janela.r1.DeviceType = QStringLiteral("Screen");
-        ImprimeRelatorio(janela.r1);
+        VisualizaRelatorio(janela.r1);
     };
     try {
         imprimeEm(atalho);
@@ -634,10 +756,116 @@ void TestReportOutput::visualizacaoImprimeEmArquivoComoAImpressao()
         QVERIFY2(e.mensagem().contains(QStringLiteral("é o da caderneta aberta")), qPrintable(e.mensagem()));
     }
     QCOMPARE(LeBytesArquivo(arquivoLivro), QByteArray("BF\r\nlivro\r\n"));
-    // Into another file, the whole report.
+    // Into another file, the whole report; printed, the preview closes.
     const QString relatorio = pasta->filePath(QStringLiteral("relatorio.pdf"));
     imprimeEm(relatorio);
+    QVERIFY(sobreAPrevia);
+    QVERIFY(!previaAberta);
     QVERIFY(textoDoPdf(relatorio).join(QString()).contains(QStringLiteral("RELATÓRIO DE NIVELAMENTO")));
+}
+
+void TestReportOutput::dialogoDeImpressaoRecusaAntesDePerguntar_data()
+{
+    QTest::addColumn<QString>("destino");
+    QTest::addColumn<bool>("leitor");
+    QTest::addColumn<QString>("mensagem");
+    // With no reader, Qt's own check of the file would wait on it for good.
+    QTest::newRow("a pipe with no reader") << "tubo.pdf" << false << "não é um arquivo comum";
+    QTest::newRow("a pipe with a reader") << "tubo.pdf" << true << "não é um arquivo comum";
+    QTest::newRow("the book's file") << "livro.niv" << false << "é o da caderneta aberta";
+}
+
+// The print dialog refuses, before Qt's own check and question, what the
+// program would refuse anyway, and stays open for another name.
+void TestReportOutput::dialogoDeImpressaoRecusaAntesDePerguntar()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, destino);
+    QFETCH(bool, leitor);
+    QFETCH(QString, mensagem);
+    TCaderneta &c = livro->c;
+    PreencheReVante(c, true);
+    c.NomeArquivo = pasta->filePath(QStringLiteral("livro.niv"));
+    GravaBytesArquivo(c.NomeArquivo, "BF\r\nlivro\r\n");
+    const QByteArray tubo = QFile::encodeName(pasta->filePath(QStringLiteral("tubo.pdf")));
+    QCOMPARE(::mkfifo(tubo.constData(), 0600), 0);
+    const int leitura = leitor ? ::open(tubo.constData(), O_RDONLY | O_NONBLOCK) : -1;
+    const auto fecha = qScopeGuard([&] {
+        if (leitura >= 0)
+            ::close(leitura);
+    });
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    QStringList caixas;
+    bool continuaAberto = false;
+    DefineExibicaoModal([&](QDialog &dialogo) {
+        auto *arquivo = dialogo.findChild<QLineEdit *>(QStringLiteral("filename"));
+        auto *botoes = dialogo.findChild<QDialogButtonBox *>();
+        if (!arquivo || !botoes)
+            return int(QDialog::Rejected);
+        // Every box over the dialog is read and answered No.
+        RespostaCaixas respostas;
+        dialogo.show();
+        arquivo->setText(pasta->filePath(destino));
+        botoes->button(QDialogButtonBox::Ok)->click();
+        continuaAberto = dialogo.isVisible() && dialogo.result() != QDialog::Accepted;
+        caixas = respostas.textos;
+        return int(QDialog::Rejected);
+    });
+    janela.r1.DeviceType = QStringLiteral("Printer");
+    ImprimeRelatorio(janela.r1);
+    QVERIFY(continuaAberto);
+    QCOMPARE(caixas.size(), 1);
+    QVERIFY2(caixas.constFirst().contains(mensagem), qPrintable(caixas.constFirst()));
+    QCOMPARE(LeBytesArquivo(c.NomeArquivo), QByteArray("BF\r\nlivro\r\n"));
+    QVERIFY(!QFileInfo(QFile::decodeName(tubo)).isFile());
+#else
+    QSKIP("pipes are those of Unix");
+#endif
+}
+
+// The preview's own print button opens the print dialog over the preview:
+// it refuses the same names first.
+void TestReportOutput::impressaoDaVisualizacaoRecusaAntesDePerguntar()
+{
+#ifdef Q_OS_UNIX
+    TCaderneta &c = livro->c;
+    PreencheReVante(c, true);
+    const QByteArray tubo = QFile::encodeName(pasta->filePath(QStringLiteral("tubo.pdf")));
+    QCOMPARE(::mkfifo(tubo.constData(), 0600), 0);
+    Tform5 janela(c);
+    PreparaRegistros(janela, c);
+    QStringList caixas;
+    bool sobreAPrevia = false, continuaAberto = false;
+    DefineExibicaoModal([&](QDialog &dialogo) {
+        if (auto *impressao = qobject_cast<QPrintDialog *>(&dialogo)) {
+            sobreAPrevia = qobject_cast<JanelaPrevia *>(impressao->parentWidget()) != nullptr;
+            auto *arquivo = impressao->findChild<QLineEdit *>(QStringLiteral("filename"));
+            auto *botoes = impressao->findChild<QDialogButtonBox *>();
+            if (!arquivo || !botoes)
+                return int(QDialog::Rejected);
+            RespostaCaixas respostas;
+            impressao->show();
+            arquivo->setText(QFile::decodeName(tubo));
+            botoes->button(QDialogButtonBox::Ok)->click();
+            continuaAberto = impressao->isVisible() && impressao->result() != QDialog::Accepted;
+            caixas = respostas.textos;
+            return int(QDialog::Rejected);
+        }
+        if (!qobject_cast<JanelaPrevia *>(&dialogo))
+            return int(QDialog::Rejected);
+        dialogo.show();
+        dialogo.findChild<QAction *>(QStringLiteral("acaoImprimir"))->trigger();
+        return int(QDialog::Rejected);
+    });
+    VisualizaRelatorio(janela.r1);
+    QVERIFY(sobreAPrevia);
+    QVERIFY(continuaAberto);
+    QCOMPARE(caixas.size(), 1);
+    QVERIFY2(caixas.constFirst().contains(QStringLiteral("não é um arquivo comum")), qPrintable(caixas.constFirst()));
+#else
+    QSKIP("pipes are those of Unix");
+#endif
 }
 
 void TestReportOutput::caixaDeAndamentoCancela_data()
@@ -645,7 +873,7 @@ void TestReportOutput::caixaDeAndamentoCancela_data()
     QTest::addColumn<QString>("dispositivo");
     QTest::addColumn<QString>("etapa");
     QTest::newRow("print into a file, while drawing") << "Printer" << "Página";
-    QTest::newRow("preview, while drawing") << "Screen" << "Página";
+    QTest::newRow("print from the preview, while drawing") << "Screen" << "Página";
     QTest::newRow("preview, while laying out") << "Screen" << "Preparando";
 }
 
@@ -688,20 +916,25 @@ void TestReportOutput::caixaDeAndamentoCancela()
     vigia.start(20);
 
     int dialogos = 0;
-    int resultadoPrevia = -1;
+    bool previaAberta = false;
     DefineExibicaoModal([&](QDialog &dialogo) {
         ++dialogos;
         if (auto *impressao = qobject_cast<QPrintDialog *>(&dialogo)) {
             impressao->printer()->setOutputFileName(caminho);
             return int(QDialog::Accepted);
         }
-        // The preview closes by itself once its drawing is stopped.
-        QTimer::singleShot(60000, &dialogo, [] { qFatal("the preview stayed open"); });
-        resultadoPrevia = dialogo.exec();
-        return resultadoPrevia;
+        // The preview's Imprimir: stopped while it draws, and the preview
+        // stays open.
+        dialogo.show();
+        dialogo.findChild<QAction *>(QStringLiteral("acaoImprimir"))->trigger();
+        previaAberta = dialogo.isVisible();
+        return int(QDialog::Rejected);
     });
     janela.r1.DeviceType = dispositivo;
-    ImprimeRelatorio(janela.r1);
+    if (dispositivo == u"Screen")
+        VisualizaRelatorio(janela.r1);
+    else
+        ImprimeRelatorio(janela.r1);
     vigia.stop();
 
     QVERIFY2(!texto.isEmpty(), "no progress box was seen");
@@ -716,9 +949,9 @@ void TestReportOutput::caixaDeAndamentoCancela()
         QCOMPARE(maximo, c.sg1.RowCount());
     }
     // Nothing printed, and no box left.
-    QCOMPARE(dialogos, etapa == u"Preparando" ? 0 : 1);
+    QCOMPARE(dialogos, etapa == u"Preparando" ? 0 : dispositivo == u"Screen" ? 2 : 1);
     if (dispositivo == u"Screen" && etapa == u"Página")
-        QCOMPARE(resultadoPrevia, int(QDialog::Rejected));
+        QVERIFY(previaAberta);
     QCOMPARE(LeBytesArquivo(caminho), QByteArray("%PDF-1.4 anterior"));
     QCOMPARE(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"relatorio.pdf"});
     for (QWidget *w : QApplication::topLevelWidgets())

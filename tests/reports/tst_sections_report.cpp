@@ -137,11 +137,18 @@ void TestSectionsReport::paginaDeDuasEstacas()
     const QString inicial = QStringLiteral("ALTITUDE INICIAL");
     QCOMPARE(coluna(p, QStringLiteral("altini")),
              (QStringList{eixo, inicial, "", "", "", "", eixo, inicial, "", "", "", ""}));
-    const ItemPagina *legenda = p.Item(QStringLiteral("altini"), 0);
-    // Right-aligned against the altitude, widening to the left to hold its caption.
-    QCOMPARE(legenda->area.right(), Margem + 162.719 + 10.583);
-    QCOMPARE(legenda->area.width(), 17 * MedidorFixo::Em(legenda->fonte) / 2);
-    QVERIFY(!legenda->recorta);
+    // The caption keeps to its column, between the distance and the
+    // altitude, whatever the distance: its words on two lines of small
+    // type, right-aligned against the altitude, within the row.
+    const QList<QStringList> linhas{{"ALTITUDE NO", "EIXO:"}, {"ALTITUDE", "INICIAL"}};
+    for (int registro = 0; registro < linhas.size(); ++registro) {
+        const ItemPagina *legenda = p.Item(QStringLiteral("altini"), registro);
+        QCOMPARE(legenda->linhas, linhas[registro]);
+        QVERIFY(!legenda->recorta);
+        QCOMPARE(legenda->area, QRectF(Margem + 162.719, Margem + Cabecalho + registro * AlturaBanda, 10.583, AlturaBanda));
+        QCOMPARE(legenda->alinhamento, Alinhamento::Direita);
+        QVERIFY(2 * legenda->alturaLinha <= AlturaBanda);
+    }
 
     const Cor prata = Cor::Prata();
     const Cor branca = Cor::Branca();

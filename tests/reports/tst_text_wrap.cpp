@@ -16,23 +16,14 @@ private slots:
     void linhas_data();
     void linhas();
     void palavraLongaCustaSeuTamanho();
+    void linhasAteUmLimite_data();
+    void linhasAteUmLimite();
+    void textoEnormeNumaCaixaDeAlgumasLinhas();
 };
 
 namespace {
 
 constexpr double Largura = 9;
-
-// The fixed-pitch measure, counting the characters it is asked to measure.
-class MedidorContado : public MedidorFixo
-{
-public:
-    double Largura(const QString &texto, const Fonte &fonte) const override
-    {
-        medidos += texto.size();
-        return MedidorFixo::Largura(texto, fonte);
-    }
-    mutable qint64 medidos = 0;
-};
 
 } // namespace
 
@@ -47,6 +38,9 @@ void TestTextWrap::linhas_data()
     QTest::newRow("line breaks of every kind") << "ab\r\ncd\ref\ngh" << QStringList{"ab", "cd", "ef", "gh"};
     QTest::newRow("tab is a blank") << "ab\tcd ef" << QStringList{"ab cd", "ef"};
     QTest::newRow("no empty last line") << "ab\n" << QStringList{"ab"};
+    QTest::newRow("no empty last lines") << "ab\n\r\n\r" << QStringList{"ab"};
+    QTest::newRow("empty lines between") << "ab\n\n\ncd" << QStringList{"ab", "", "", "cd"};
+    QTest::newRow("blanks wider than the box") << "ab\n          \ncd" << QStringList{"ab", "", "cd"};
     QTest::newRow("empty") << "" << QStringList{""};
     // U+1D11E is two UTF-16 units: the break goes after the pair, not
     // between its halves.
@@ -74,6 +68,38 @@ void TestTextWrap::palavraLongaCustaSeuTamanho()
     QCOMPARE(linhas.size(), n);
     QCOMPARE(linhas.first(), QStringLiteral("x"));
     QVERIFY2(medidor.medidos <= 4 * n, qPrintable(QString::number(medidor.medidos)));
+}
+
+// A box that cannot grow holds a few lines: with that limit the lines stop
+// one past it, the same lines as the whole text breaks into.
+void TestTextWrap::linhasAteUmLimite_data()
+{
+    linhas_data();
+}
+
+void TestTextWrap::linhasAteUmLimite()
+{
+    QFETCH(QString, texto);
+    QFETCH(QStringList, esperadas);
+    const MedidorFixo medidor;
+    for (qsizetype limite = 0; limite <= 4; ++limite) {
+        const QStringList linhas = QuebraLinhas(texto, Fonte{}, Largura, medidor, limite);
+        QCOMPARE(linhas, esperadas.size() <= limite ? esperadas : esperadas.first(limite + 1));
+    }
+}
+
+// A header's box of two lines, 25 characters wide, over a text of millions of characters, in
+// paragraphs of words: only what the lines take is measured.
+void TestTextWrap::textoEnormeNumaCaixaDeAlgumasLinhas()
+{
+    const QString trecho = QStringLiteral("Consórcio Intermunicipal\r\nde Saneamento\tBásico ");
+    const QString texto = trecho.repeated(2'000'000 / trecho.size());
+    const MedidorContado medidor;
+    const QStringList linhas = QuebraLinhas(texto, Fonte{}, 45, medidor, 2);
+    QCOMPARE(linhas, (QStringList{"Consórcio Intermunicipal", "de Saneamento Básico", "Consórcio Intermunicipal"}));
+    QVERIFY2(medidor.medidos < 2'000, qPrintable(QString::number(medidor.medidos)));
+    // A growing box takes all of it.
+    QCOMPARE(QuebraLinhas(texto, Fonte{}, 45, MedidorFixo()).size(), 2 * (texto.size() / trecho.size()));
 }
 
 QTEST_GUILESS_MAIN(TestTextWrap)

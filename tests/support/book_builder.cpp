@@ -54,4 +54,26 @@ void EscreveExemploReVante(TCaderneta &c)
                      });
 }
 
+void PreencheLongo(TCaderneta &c, int linhas)
+{
+    Grade &g = c.sg1;
+    g.SetRowCount(linhas + 2);
+    g.SetCells(col::NomeMira, 1, QStringLiteral("RN-1"));
+    for (int r = 2; r <= linhas + 1; ++r) {
+        const bool re = r % 2 == 0;
+        g.SetCells(col::Visada, r, re ? QStringLiteral("RÉ") : QStringLiteral("VANTE"));
+        g.SetCells(col::NomeMira, r, QStringLiteral("P%1").arg(r / 2));
+        // Readings that keep the run near level, as a real one is.
+        g.SetCells(re ? col::MiraRe : col::MiraVante, r,
+                   QStringLiteral("1.%1").arg(re ? 50000 + 731 * (r % 13) : 49000 + 977 * (r % 11), 5, 10, QLatin1Char('0')));
+        g.SetCells(col::DistParcial, r, QStringLiteral("42.50"));
+        if (!re) {
+            g.SetCells(col::Observacoes, r, r % 20 == 3 ? QStringLiteral("estaca de madeira cravada junto ao meio-fio, "
+                                                                         "lado direito da pista, pintada de vermelho")
+                                                        : QStringLiteral("estaca de madeira"));
+        }
+    }
+    c.Calcula();
+}
+
 } // namespace niv

@@ -31,6 +31,11 @@ void EscreveLinhas(TCaderneta &c, std::initializer_list<LinhaTeste> linhas);
 // 75.00 m each. Not computed yet.
 void EscreveExemploReVante(TCaderneta &c);
 
+// A levelling run of `linhas` rows after the start, back and fore sights in
+// turn, every fore sight with a note and every tenth one with a note long
+// enough to wrap onto two or more lines; computed.
+void PreencheLongo(TCaderneta &c, int linhas);
+
 // The same for the cross-section grid sg2 (kind, point, back, section, fore,
 // distance, altitude).
 void EscreveSecao(TCaderneta &c, std::initializer_list<LinhaTeste> linhas);

@@ -1,9 +1,16 @@
 #include "support/file_faults.h"
 
+#include <QFile>
+
 #ifdef Q_OS_LINUX
 #include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/syscall.h>
 #endif
+#include <cerrno>
+#include <cstring>
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
@@ -82,6 +89,72 @@ ComoUsuarioComum::~ComoUsuarioComum()
 #ifdef Q_OS_LINUX
     if (m_retirou)
         efetivos(poderesSobreArquivos, true);
+#endif
+}
+
+namespace {
+
+#ifdef Q_OS_LINUX
+// The calling thread's own mount namespace, once for the process, in which
+// nothing mounted reaches the system's.
+QString namespacePrivado()
+{
+    static const QString motivo = []() -> QString {
+        if (::unshare(CLONE_NEWNS) != 0)
+            return QStringLiteral("no mount namespace of its own: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return QStringLiteral("mounts cannot be made private: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return QString();
+    }();
+    return motivo;
+}
+#endif
+
+} // namespace
+
+Montagem::Montagem(const QString &pasta, const char *origem, const char *tipo, unsigned long opcoes,
+                   const QByteArray &dados)
+    : m_pasta(pasta)
+{
+#ifdef Q_OS_LINUX
+    m_motivo = namespacePrivado();
+    if (!m_motivo.isEmpty())
+        return;
+    m_ativa = ::mount(origem, QFile::encodeName(pasta).constData(), tipo, opcoes,
+                      dados.isEmpty() ? nullptr : dados.constData()) == 0;
+    if (!m_ativa)
+        m_motivo = QStringLiteral("cannot mount: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+#else
+    Q_UNUSED(origem);
+    Q_UNUSED(tipo);
+    Q_UNUSED(opcoes);
+    Q_UNUSED(dados);
+    m_motivo = QStringLiteral("mounting is tried on Linux only");
+#endif
+}
+
+std::unique_ptr<Montagem> Montagem::Memoria(const QString &pasta, qint64 bytes)
+{
+    return std::unique_ptr<Montagem>(
+        new Montagem(pasta, "none", "tmpfs", 0, "size=" + QByteArray::number(bytes)));
+}
+
+std::unique_ptr<Montagem> Montagem::Ligacao(const QString &origem, const QString &pasta)
+{
+#ifdef Q_OS_LINUX
+    constexpr unsigned long ligacao = MS_BIND;
+#else
+    constexpr unsigned long ligacao = 0;
+#endif
+    return std::unique_ptr<Montagem>(
+        new Montagem(pasta, QFile::encodeName(origem).constData(), nullptr, ligacao, QByteArray()));
+}
+
+Montagem::~Montagem()
+{
+#ifdef Q_OS_LINUX
+    if (m_ativa)
+        ::umount2(QFile::encodeName(m_pasta).constData(), MNT_DETACH);
 #endif
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+
+#include <memory>
 
 // Faults of the file system that the tests bring about on purpose, each
 // undone when its guard goes.
@@ -39,6 +42,34 @@ public:
 private:
     bool m_ativo = false;
     bool m_retirou = false;
+};
+
+// A file system mounted for a test and taken away when the guard goes. It
+// is mounted in a mount namespace of the calling thread's own, which no
+// other process sees; mounting needs the administrator's power to
+// (CAP_SYS_ADMIN), and `ativa` is false where it is missing. Linux only.
+class Montagem
+{
+public:
+    // A file system in memory of `bytes` at the folder `pasta`: a disk that
+    // fills up.
+    static std::unique_ptr<Montagem> Memoria(const QString &pasta, qint64 bytes);
+    // The folder `origem` seen again at the folder `pasta`: the same files
+    // reached by two paths.
+    static std::unique_ptr<Montagem> Ligacao(const QString &origem, const QString &pasta);
+    ~Montagem();
+    Montagem(const Montagem &) = delete;
+    Montagem &operator=(const Montagem &) = delete;
+    bool ativa() const { return m_ativa; }
+    // Why it could not be mounted, for the test's skip message.
+    const QString &motivo() const { return m_motivo; }
+
+private:
+    Montagem(const QString &pasta, const char *origem, const char *tipo, unsigned long opcoes,
+             const QByteArray &dados);
+    QString m_pasta;
+    bool m_ativa = false;
+    QString m_motivo;
 };
 
 } // namespace niv

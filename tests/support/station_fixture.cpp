@@ -1,6 +1,8 @@
 #include "support/station_fixture.h"
 
 #include "base/dictionary.h"
+#include "base/text_file.h"
+#include "exchange/niv_file.h"
 #include "support/book_builder.h"
 
 namespace niv {
@@ -49,6 +51,26 @@ QStringList Blocos(const Grade &grade)
         if (grade.Cells(col::Visada, r) == QStringLiteral("ESTACA"))
             nomes.append(grade.Cells(col::NomeMira, r));
     return nomes;
+}
+
+void CopiaLivroDeTeste(const QString &arquivo, const QString &destino, int linha, const QString &contagem)
+{
+    QStringList linhas = LeArquivoTexto(QStringLiteral(NIV_TEST_DATA "/niv/") + arquivo);
+    if (linha >= 0) {
+        if (!linhas.value(linha).startsWith(QStringLiteral("ESTACA ")))
+            qFatal("line %d of %s is no station header", linha, qPrintable(arquivo));
+        // The count's field: characters 39 to 48.
+        linhas[linha].replace(38, 10, contagem.leftJustified(10));
+    }
+    GravaArquivoTexto(destino, linhas);
+}
+
+void AbreLivroDeTeste(TCaderneta &c, const QString &arquivo, const QString &destino, int linha,
+                      const QString &contagem)
+{
+    CopiaLivroDeTeste(arquivo, destino, linha, contagem);
+    c.od1.fileName = destino;
+    LeArquivo(c);
 }
 
 } // namespace niv

@@ -24,4 +24,15 @@ QList<Grade::Linha> LinhasSecao(const TCaderneta &c);
 // The station names of the headers of sg1, top to bottom, as written.
 QStringList Blocos(const Grade &grade);
 
+// The book files of tests/data/niv/ edited by hand: "contagens_erradas.niv"
+// (stations 0, 10 and 20 whose headers count 2, 9 and 1 rows for 5, 2 and 4)
+// and "estacas_repetidas.niv" (a loose section row, then stations 0, 10 and
+// 0 again). Copies `arquivo` to `destino`, writable; with `linha` (from 0)
+// the row count of the station header on that line becomes `contagem`.
+void CopiaLivroDeTeste(const QString &arquivo, const QString &destino, int linha = -1,
+                       const QString &contagem = QString());
+// The same, then the copy is read into the book (LeArquivo).
+void AbreLivroDeTeste(TCaderneta &c, const QString &arquivo, const QString &destino, int linha = -1,
+                      const QString &contagem = QString());
+
 } // namespace niv

@@ -218,15 +218,19 @@ void TestMainWindow::tresFiosTornaDistanciaSomenteLeitura()
     QVERIFY(!(modelo2->flags(modelo2->Indice(5, 1)) & Qt::ItemIsEditable));
     QVERIFY(modelo1->flags(modelo1->Indice(4, 1)) & Qt::ItemIsEditable);
 
-    // The second box, in the section layout, mirrors only the option.
+    // The second box, in the section layout, is the same option: the
+    // distance becomes typable again with it.
     clica(w<QRadioButton>("rg1item2"));
     clica(w<QCheckBox>("cbest2"));
     QVERIFY(!c().cbest.checked);
-    QVERIFY(!c().sg1.EditCol(col::DistParcial));
+    QVERIFY(modelo1->flags(modelo1->Indice(5, 1)) & Qt::ItemIsEditable);
+    QVERIFY(modelo2->flags(modelo2->Indice(5, 1)) & Qt::ItemIsEditable);
     clica(w<QCheckBox>("cbest2"));
     QVERIFY(c().cbest.checked);
+    QVERIFY(!(modelo2->flags(modelo2->Indice(5, 1)) & Qt::ItemIsEditable));
     clica(w<QRadioButton>("rg1item0"));
     QVERIFY(w<QCheckBox>("cbest")->isChecked());
+    QVERIFY(!(modelo1->flags(modelo1->Indice(5, 1)) & Qt::ItemIsEditable));
 }
 
 void TestMainWindow::edit4FormataAoSair()

@@ -10,6 +10,8 @@
 #include "reports/template_file.h"
 #include "reports/ui/designer_canvas.h"
 #include "reports/ui/designer_window.h"
+#include "reports/ui/preview_view.h"
+#include "reports/ui/report_preview.h"
 #include "reports/ui/template_dialog.h"
 #include "support/book_builder.h"
 #include "support/export_books.h"
@@ -26,8 +28,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -37,6 +37,10 @@
 #include <QScrollBar>
 #include <QWindow>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace niv;
 
@@ -109,6 +113,7 @@ private slots:
     void modeloDoDesignerGuiaVisualizacaoEPdf();
     void dialogoDeArquivoSobreAJanelaModal_data();
     void dialogoDeArquivoSobreAJanelaModal();
+    void dialogoDeSalvarRecusaAntesDePerguntar();
     void painelDoDesignerMostraCadaCampoInteiro_data();
     void painelDoDesignerMostraCadaCampoInteiro();
 
@@ -168,12 +173,13 @@ void TestReportWindows::visualizacaoDeCadaModoAbreEFecha()
     QWidget *dono = nullptr;
     DefineExibicaoModal([&](QDialog &dialogo) {
         ++aberturas;
-        previa = qobject_cast<QPrintPreviewDialog *>(&dialogo) != nullptr;
+        auto *janelaPrevia = qobject_cast<JanelaPrevia *>(&dialogo);
+        previa = janelaPrevia != nullptr;
         dono = dialogo.parentWidget();
         QTimer::singleShot(0, &dialogo, [&] {
             visivel = dialogo.isVisible();
-            if (auto *widget = dialogo.findChild<QPrintPreviewWidget *>())
-                paginas = widget->pageCount();
+            if (janelaPrevia)
+                paginas = janelaPrevia->Vista()->NumeroPaginas();
             dialogo.reject();
         });
         return dialogo.exec();
@@ -251,7 +257,7 @@ void TestReportWindows::sessaoNoDesigner()
             // Visualizar: the preview, over the designer, of the layout as it
             // now stands.
             DefineExibicaoModal([&](QDialog &dialogo) {
-                previaSobreODesigner = qobject_cast<QPrintPreviewDialog *>(&dialogo) && dialogo.parentWidget() == &d;
+                previaSobreODesigner = qobject_cast<JanelaPrevia *>(&dialogo) && dialogo.parentWidget() == &d;
                 return int(QDialog::Rejected);
             });
             acaoDoDesigner(d, "acaoVisualizar")->trigger();
@@ -529,13 +535,15 @@ void TestReportWindows::modeloDoDesignerGuiaVisualizacaoEPdf()
     // The preview draws it: printed from the preview into a PDF.
     const QString vista = caminho(QStringLiteral("vista.pdf"));
     DefineExibicaoModal([&](QDialog &dialogo) {
-        auto *previa = qobject_cast<QPrintPreviewDialog *>(&dialogo);
-        if (!previa)
+        if (auto *impressao = qobject_cast<QPrintDialog *>(&dialogo)) {
+            impressao->printer()->setOutputFileName(vista);
+            return int(QDialog::Accepted);
+        }
+        if (!qobject_cast<JanelaPrevia *>(&dialogo))
             return int(QDialog::Rejected);
-        previa->printer()->setOutputFormat(QPrinter::PdfFormat);
-        previa->printer()->setOutputFileName(vista);
-        dialogo.findChild<QPrintPreviewWidget *>()->print();
-        return int(QDialog::Rejected);
+        dialogo.show();
+        dialogo.findChild<QAction *>(QStringLiteral("acaoImprimir"))->trigger();
+        return dialogo.result();
     });
     w<QAction>("imprimir2")->trigger();
     const QString textoVista = textoDoPdf(vista).simplified();
@@ -611,6 +619,47 @@ void TestReportWindows::dialogoDeArquivoSobreAJanelaModal()
     QCOMPARE(transiente, janelaModal);
     QVERIFY(modalAbertaDepois);
     QCOMPARE(perguntas, QStringList());
+}
+
+// The save dialog refuses, before Qt asks whether to replace it, a name the
+// writer would refuse anyway (here a pipe chosen in the designer's Salvar
+// Como), and stays open for another one.
+void TestReportWindows::dialogoDeSalvarRecusaAntesDePerguntar()
+{
+#ifdef Q_OS_UNIX
+    janela->plataforma().escolheArquivo = escolheArquivoReal;
+    const QString tubo = caminho(QStringLiteral("tubo.rtm"));
+    QCOMPARE(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    bool aberto = false, dialogoVisto = false, continuaAberto = false;
+    QStringList perguntasDoQt;
+    QuandoModal<JanelaDesigner>(
+        [&](JanelaDesigner &d) {
+            QuandoModal<QFileDialog>(
+                [&](QFileDialog &dialogo) {
+                    // Qt's own question, should it come, is read and answered No.
+                    RespostaCaixas caixas;
+                    auto *nome = filho<QLineEdit>(dialogo, "fileNameEdit");
+                    nome->setText(tubo);
+                    QTest::keyClick(nome, Qt::Key_Return);
+                    continuaAberto = dialogo.isVisible();
+                    perguntasDoQt = caixas.textos;
+                },
+                &dialogoVisto);
+            acaoDoDesigner(d, "acaoSalvarComo")->trigger();
+        },
+        &aberto);
+    w<QAction>("nivelamento1")->trigger();
+    QVERIFY(aberto);
+    QVERIFY(dialogoVisto);
+    QCOMPARE(perguntasDoQt, QStringList());
+    QVERIFY(continuaAberto);
+    QCOMPARE(perguntas, QStringList{QStringLiteral("mensagem: O arquivo \"%1\" não é um arquivo comum e não foi "
+                                                   "gravado.")
+                                        .arg(tubo)});
+    QVERIFY(!QFileInfo(tubo).isFile());
+#else
+    QSKIP("pipes are those of Unix");
+#endif
 }
 
 void TestReportWindows::painelDoDesignerMostraCadaCampoInteiro_data()

@@ -301,7 +301,13 @@ void TestStretchSelectionDialog::importacaoComJanelaModal()
     QCOMPARE(livro.sg1.Cells(col::NomeMira, 1), QStringLiteral("P3"));
     QCOMPARE(livro.sg1.Cells(col::MiraVante, 3), QStringLiteral("0.90000"));
 
-    // A text export: the double-method buttons are off.
+    // A text export: the double-method buttons are off. The book imported
+    // before is on no disk: the import asks first, and No lets it go.
+    QStringList perguntas;
+    real.fazPergunta = [&](const QString &, const QString &texto, QMessageBox::StandardButtons) {
+        perguntas.append(texto);
+        return QMessageBox::No;
+    };
     real.arquivo = QStringLiteral(NIV_TEST_DATA "/import/sprinter.txt");
     bool bffbTexto = true, bffbBfTexto = true;
     quandoAberto([&](SelecaoTrechosDialogo &janela) {
@@ -310,6 +316,7 @@ void TestStretchSelectionDialog::importacaoComJanelaModal()
         QTest::mouseClick(janela.botao(3), Qt::LeftButton);
     });
     QVERIFY(ExecutaEvento(real, [&] { arquivoraw1click(livro); }));
+    QCOMPARE(perguntas, QStringList{QStringLiteral("Deseja Salvar as Alterações?")});
     QVERIFY(!bffbTexto);
     QVERIFY(!bffbBfTexto);
     QCOMPARE(livro.sg1.Cells(col::NomeMira, 1), QStringLiteral("RN1"));

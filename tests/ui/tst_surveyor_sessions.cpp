@@ -764,6 +764,13 @@ void TestSurveyorSessions::linhasPelaAreaDeTransferencia()
     QCOMPARE(mostrado("sg2", 6, 4), QStringLiteral("0.30000"));
     QVERIFY(c().sg2.Col() <= 6);
     QVERIFY(mensagens.isEmpty());
+    // The pasted rows fix the mode, as typed ones do: a click on another
+    // mode leaves the section where it is.
+    QVERIFY(!w<QRadioButton>("rg1item0")->isEnabled());
+    clica(w<QRadioButton>("rg1item0"));
+    QCOMPARE(c().ItemIndex(), int(SecoesTransversais));
+    QVERIFY(sg2->isVisible());
+    QCOMPARE(mostrado("sg2", 1, 3), QStringLiteral("Meio-fio"));
 }
 
 // A download file imported through the menu: the open dialog names it, the
@@ -799,6 +806,8 @@ void TestSurveyorSessions::importaArquivoDoNivel()
     QCOMPARE(janela->windowTitle(), QStringLiteral("Nivelamento Geométrico - ") + nome);
     QCOMPARE(w<QLineEdit>("edit3")->text(), QStringLiteral("Trecho 1"));
     QVERIFY(w<QRadioButton>("rg1item0")->isChecked());
+    // The imported rows fix the mode.
+    QVERIFY(!w<QRadioButton>("rg1item2")->isEnabled());
     VisaoGrade *sg1 = grade("sg1");
     const QStringList tipos{QStringLiteral("INÍCIO"), QStringLiteral("RÉ"), QStringLiteral("VANTE"),
                             QStringLiteral("RÉ"), QStringLiteral("INTERM"), QStringLiteral("VANTE"), QString()};
@@ -814,6 +823,16 @@ void TestSurveyorSessions::importaArquivoDoNivel()
     QCOMPARE(mostrado("sg1", 7, 5), QStringLiteral("123.53588"));
     QCOMPARE(mostrado("sg1", 7, 6), QStringLiteral("124.43583"));
     QCOMPARE(rotulo("label6"), QStringLiteral("Comprimento:   110.10 m."));
+
+    // The imported book is on no disk yet: Sair asks first, and Cancel
+    // keeps it in the window.
+    QVERIFY(perguntas.isEmpty());
+    respostas = {QMessageBox::Cancel};
+    w<QAction>("sair1")->trigger();
+    QCOMPARE(perguntas, QStringList{QStringLiteral("Deseja Salvar as Alterações?")});
+    QVERIFY(janela->isVisible());
+    QCOMPARE(janela->windowTitle(), QStringLiteral("Nivelamento Geométrico - ") + nome);
+    QVERIFY(!QFileInfo::exists(nome));
 }
 
 QTEST_MAIN(TestSurveyorSessions)

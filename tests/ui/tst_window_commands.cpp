@@ -5,6 +5,10 @@
 #include "ui/support/window_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -29,7 +33,9 @@ private slots:
     void novoDescartaOLivro();
     void salvarComoEAbrir();
     void abrirComFocoNoModoVaiParaAGrade();
+    void distanciaSegueOsTresFiosDoLivroAberto();
     void importarPerguntaAntes();
+    void colarFixaOModo();
     void estacoesPelaCaixa();
     void apagarEstaca();
 };
@@ -128,6 +134,31 @@ void TestWindowCommands::abrirComFocoNoModoVaiParaAGrade()
     QCOMPARE(c().sg1.Cells(c().sg1.Col(), c().sg1.Row()), QStringLiteral("P"));
 }
 
+void TestWindowCommands::distanciaSegueOsTresFiosDoLivroAberto()
+{
+    // A book kept without three threads.
+    const QString semFios = ambiente->arquivo(QStringLiteral("sem fios.niv"));
+    arquivos = {semFios};
+    w<QAction>("salvarcomo1")->trigger();
+    QVERIFY(QFileInfo::exists(semFios));
+
+    // Three threads on: the distance is theirs alone.
+    clica(w<QCheckBox>("cbest"));
+    ModeloGrade *m = w<VisaoGrade>("sg1")->modelo();
+    QVERIFY(!(m->flags(m->Indice(5, 2)) & Qt::ItemIsEditable));
+
+    // The book opened shows them off, and the distance is typed again.
+    respostas = {QMessageBox::No};
+    arquivos = {semFios};
+    w<QAction>("abrir1")->trigger();
+    QVERIFY(!w<QCheckBox>("cbest")->isChecked());
+    QVERIFY(!w<QCheckBox>("cbest2")->isChecked());
+    QVERIFY(m->flags(m->Indice(5, 2)) & Qt::ItemIsEditable);
+    clicaCelula("sg1", 5, 2);
+    QTest::keyClicks(QApplication::focusWidget(), "25\r");
+    QCOMPARE(m->data(m->Indice(5, 2)).toString(), QStringLiteral("25.00"));
+}
+
 void TestWindowCommands::importarPerguntaAntes()
 {
     c().edit1.text = QStringLiteral("Prefeitura");
@@ -137,6 +168,36 @@ void TestWindowCommands::importarPerguntaAntes()
     w<QAction>("arquivoraw1")->trigger();
     QCOMPARE(perguntas, QStringList{QStringLiteral("Deseja Salvar as Alterações?")});
     QCOMPARE(w<QLineEdit>("edit1")->text(), QStringLiteral("Prefeitura"));
+}
+
+void TestWindowCommands::colarFixaOModo()
+{
+    // Two rows pasted into a new book, no key typed.
+    QGuiApplication::clipboard()->setText(QStringLiteral("RÉ\tA\t1.50000\t\t\t30.00\t\r\n"
+                                                         "VANTE\tB\t\t\t1.20000\t30.00\t\r\n"));
+    clicaCelula("sg1", 1, 2);
+    w<QAction>("colar2")->trigger();
+    QCOMPARE(c().sg1.RowCount(), 4);
+    QVERIFY(!w<QWidget>("rg1")->isEnabled());
+    clica(w<QRadioButton>("rg1item2"));
+    QCOMPARE(c().ItemIndex(), int(ReVante));
+    QVERIFY(w<VisaoGrade>("sg1")->isVisible());
+
+    // Saved, the book keeps its mode and the rows.
+    const QString arquivo = ambiente->arquivo(QStringLiteral("colado.niv"));
+    arquivos = {arquivo};
+    w<QAction>("fechar1")->trigger();
+    QFile salvo(arquivo);
+    QVERIFY(salvo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = salvo.readAll();
+    QVERIFY(bytes.startsWith("BF\r\n"));
+    QVERIFY(bytes.contains("1.50000"));
+    QVERIFY(bytes.contains("1.20000"));
+
+    // Novo gives the choice back.
+    w<QAction>("novo1")->trigger();
+    QVERIFY(w<QWidget>("rg1")->isEnabled());
+    QVERIFY(perguntas.isEmpty());
 }
 
 void TestWindowCommands::estacoesPelaCaixa()

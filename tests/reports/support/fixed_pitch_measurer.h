@@ -17,4 +17,17 @@ public:
     double AlturaLinha(const Fonte &fonte) const override { return Em(fonte) * 1.15; }
 };
 
+// The fixed-pitch measure, counting the characters it is asked to measure:
+// what a text costs to lay out, without timing it.
+class MedidorContado : public MedidorFixo
+{
+public:
+    double Largura(const QString &texto, const Fonte &fonte) const override
+    {
+        medidos += texto.size();
+        return MedidorFixo::Largura(texto, fonte);
+    }
+    mutable qint64 medidos = 0;
+};
+
 } // namespace niv

@@ -35,10 +35,6 @@ void PreencheMetodoDuplo(TCaderneta &c);
 // 101.00000), each section opening with an "INÍCIO" row; both stored in sg1
 // and sorted, as the report command leaves them.
 void PreencheSecoes(TCaderneta &c);
-// A levelling run of `linhas` rows after the start, back and fore sights in
-// turn, every fore sight with a note and every tenth one with a note long
-// enough to wrap onto two or more lines.
-void PreencheLongo(TCaderneta &c, int linhas);
 
 // What the report command sets before printing: one header record, and as
 // many detail records as sg1 has rows, its header row included.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -32,5 +34,27 @@ void QuandoModal(std::function<void(W &)> acao, bool *visto, int tentativas = 20
             aberta->close();
     });
 }
+
+// While it lives, every message box that comes up modal, Qt's own too, is
+// read into `textos` and answered with `resposta`: a test sees the boxes a
+// step brings up, and an unexpected question cannot leave it waiting.
+class RespostaCaixas
+{
+public:
+    explicit RespostaCaixas(QMessageBox::StandardButton resposta = QMessageBox::No)
+    {
+        QObject::connect(&m_relogio, &QTimer::timeout, [this, resposta] {
+            if (auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                textos.append(caixa->text());
+                caixa->done(resposta);
+            }
+        });
+        m_relogio.start(10);
+    }
+    QStringList textos;
+
+private:
+    QTimer m_relogio;
+};
 
 } // namespace niv
