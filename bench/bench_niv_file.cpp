@@ -330,8 +330,10 @@ void BM_AbreLivroCheioNoLimite(benchmark::State &estado)
 }
 BENCHMARK(BM_AbreLivroCheioNoLimite)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The check that the file is a book, alone, on the bytes of that book.
-void BM_ConfereLivroDeUmMilhao(benchmark::State &estado)
+// Runs `teste` on the bytes of the book of 1,000,000 rows and the path it
+// was written to.
+template <typename Teste>
+void medeBytesDeUmMilhao(benchmark::State &estado, Teste teste)
 {
     QTemporaryDir pasta;
     QFile arquivo(escreveLivroDeUmMilhao(pasta.path()));
@@ -341,7 +343,16 @@ void BM_ConfereLivroDeUmMilhao(benchmark::State &estado)
     }
     const QByteArray bytes = arquivo.readAll();
     for (auto _ : estado)
-        benchmark::DoNotOptimize(ConfereLivro(bytes, arquivo.fileName()));
+        benchmark::DoNotOptimize(teste(bytes, arquivo.fileName()));
+    estado.counters["MB"] = double(bytes.size()) / 1e6;
+}
+
+// The check that the file is a book, alone, on the bytes of that book.
+void BM_ConfereLivroDeUmMilhao(benchmark::State &estado)
+{
+    medeBytesDeUmMilhao(estado, [](const QByteArray &bytes, const QString &caminho) {
+        return ConfereLivro(bytes, caminho);
+    });
 }
 BENCHMARK(BM_ConfereLivroDeUmMilhao)->Unit(benchmark::kMillisecond);
 
@@ -349,16 +360,7 @@ BENCHMARK(BM_ConfereLivroDeUmMilhao)->Unit(benchmark::kMillisecond);
 // save would not keep as it is, on the bytes of that book.
 void BM_BytesGuardadosDeUmMilhao(benchmark::State &estado)
 {
-    QTemporaryDir pasta;
-    QFile arquivo(escreveLivroDeUmMilhao(pasta.path()));
-    if (!arquivo.open(QIODevice::ReadOnly)) {
-        estado.SkipWithError("the book was not written");
-        return;
-    }
-    const QByteArray bytes = arquivo.readAll();
-    for (auto _ : estado)
-        benchmark::DoNotOptimize(BytesGuardados(bytes));
-    estado.counters["MB"] = double(bytes.size()) / 1e6;
+    medeBytesDeUmMilhao(estado, [](const QByteArray &bytes, const QString &) { return BytesGuardados(bytes); });
 }
 BENCHMARK(BM_BytesGuardadosDeUmMilhao)->Unit(benchmark::kMillisecond);
 
