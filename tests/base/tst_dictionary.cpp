@@ -50,6 +50,7 @@ const QStringList textosDoCodigo = {
     "Primeira página", "Página anterior", "Próxima página", "Última página", "de %1", "Largura da página",
     "Página inteira", "Diminuir", "Aumentar", "Imprimir",
     "Não há memória para gerar o relatório: ele foi interrompido, e o livro continua como estava.",
+    "Não há memória para concluir o comando: ele foi interrompido.",
     "Não há memória para gravar o relatório no arquivo %s: nada foi gravado nele, e o livro continua como estava."};
 
 // Texts that reach Traduz without an entry of their own and stay Portuguese.

@@ -44,6 +44,7 @@ private slots:
 
 private:
     QTemporaryDir pasta;
+    QTemporaryDir modelos;
     ExibicaoModal anterior;
 };
 
@@ -82,6 +83,10 @@ void TestReportMemory::semMemoriaORelatorioParaComAviso_data()
         << "No hay memoria para guardar el informe en el archivo \"%1\": no se guardó nada en él, y la libreta "
            "sigue como estaba.";
     QTest::newRow("the designer's Visualizar") << "designer" << false << relatorio;
+    QTest::newRow("opening the designer") << "abrir designer" << false
+                                          << "Não há memória para concluir o comando: ele foi interrompido.";
+    QTest::newRow("opening the designer, in Spanish")
+        << "abrir designer" << true << "No hay memoria para completar el comando: se interrumpió.";
 }
 
 void TestReportMemory::semMemoriaORelatorioParaComAviso()
@@ -159,6 +164,29 @@ void TestReportMemory::semMemoriaORelatorioParaComAviso()
         QVERIFY(designerAberto);
         QVERIFY(designerFicou);
         QVERIFY(layoutFicou);
+    } else if (trabalho == u"abrir designer") {
+        // A template of many labels, whose elements the reading keeps
+        // together in more memory than there is.
+        QFile embutido(QStringLiteral(":/reports/levelling_report.rtm"));
+        QVERIFY(embutido.open(QIODevice::ReadOnly));
+        QByteArray modelo = embutido.readAll();
+        const qsizetype detalhe = modelo.indexOf("<detail");
+        QVERIFY(detalhe > 0);
+        const qsizetype depois = modelo.indexOf('>', detalhe) + 1;
+        QByteArray rotulos;
+        for (int i = 0; i < 1000; ++i)
+            rotulos += "<label name=\"extra" + QByteArray::number(i)
+                       + "\" left=\"1\" top=\"0\" width=\"5\" height=\"3\" font=\"Arial\" size=\"8\"/>\n";
+        modelo.insert(depois, rotulos);
+        const QString caminho = modelos.filePath(QStringLiteral("grande.rtm"));
+        GravaBytesArquivo(caminho, modelo);
+        janela->Executa([&] { c().ModeloNivelamento = caminho; });
+        QuandoModal<JanelaDesigner>([&](JanelaDesigner &) {}, &designerAberto);
+        {
+            const SemMemoriaAcimaDe limite(MemoriaDeUmaPagina);
+            w<QAction>("nivelamento1")->trigger();
+        }
+        QVERIFY(!designerAberto);
     } else {
         w<QAction>("imprimir2")->trigger();
     }
