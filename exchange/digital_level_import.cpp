@@ -9,9 +9,9 @@
 #include "exchange/sprinter_gsi_import.h"
 #include "exchange/sprinter_text_import.h"
 #include "exchange/stretch_selection.h"
+#include "fieldbook/book_texts.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
-#include "fieldbook/book_texts.h"
 
 #include <QFileInfo>
 

@@ -8,10 +8,10 @@
 #include "base/text_file.h"
 #include "base/text_helpers.h"
 #include "exchange/last_folder.h"
+#include "fieldbook/book_texts.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
 #include "fieldbook/station_blocks.h"
-#include "fieldbook/book_texts.h"
 #include "fieldbook/station_blocks_read.h"
 
 #include <QDir>

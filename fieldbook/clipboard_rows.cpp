@@ -1,7 +1,7 @@
 #include "base/line_splitter.h"
+#include "fieldbook/book_texts.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
-#include "fieldbook/book_texts.h"
 
 #include <QList>
 #include <QStringView>
