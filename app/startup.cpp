@@ -4,6 +4,7 @@
 #include "base/dictionary.h"
 #include "exchange/last_folder.h"
 #include "exchange/niv_file.h"
+#include "fieldbook/book_texts.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/guarded_call.h"
 #include "fieldbook/platform.h"
@@ -23,6 +24,15 @@ void ForcaSeparadorDecimal()
     QLocale c(QLocale::C);
     c.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(c);
+}
+
+// The company name as its settings line keeps it: one written by another
+// program may hold a tab, which a save would turn into a blank.
+void ajustaEmpresa(TCaderneta &c)
+{
+    AjustesTexto ajustes;
+    ajustes.Ajusta(c.Empresa, CampoTexto::Configuracao, [] { return Traduz(QStringLiteral("Nome da Empresa")); });
+    InformaAjustes(c.plataforma(), ajustes);
 }
 
 QString cabecalhoEmpresa(const QString &empresa)
@@ -45,6 +55,7 @@ void formcreate(TCaderneta &c, const QStringList &argumentos)
             QString aviso;
             const ConfiguracaoPrograma configuracao = LeConfiguracaoPrograma(&aviso);
             c.Empresa = configuracao.empresa;
+            ajustaEmpresa(c);
             if (!configuracao.modeloNivelamento.isEmpty())
                 c.ModeloNivelamento = configuracao.modeloNivelamento;
             if (!configuracao.modeloSecoes.isEmpty())
@@ -91,7 +102,9 @@ void PerguntaEmpresa(TCaderneta &c)
 {
     c.Empresa = c.plataforma().InputBox(
         Traduz(QStringLiteral("Nome da Empresa")),
-        Traduz(QStringLiteral("Entre com o nome que aparecerá nos Relatórios")), c.Empresa);
+        Traduz(QStringLiteral("Entre com o nome que aparecerá nos Relatórios")), c.Empresa,
+        CampoTexto::Configuracao);
+    ajustaEmpresa(c);
     if (c.Empresa.isEmpty())
         return;
     c.label1.caption = cabecalhoEmpresa(c.Empresa);

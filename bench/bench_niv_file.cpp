@@ -6,7 +6,9 @@
 // and opening a cross-section book of 140,000 stations.
 #include "base/errors.h"
 #include "base/text_file.h"
+#include "base/text_limits.h"
 #include "exchange/niv_file.h"
+#include "fieldbook/book_texts.h"
 #include "fieldbook/controls.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
@@ -328,8 +330,10 @@ void BM_AbreLivroCheioNoLimite(benchmark::State &estado)
 }
 BENCHMARK(BM_AbreLivroCheioNoLimite)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The check that the file is a book, alone, on the bytes of that book.
-void BM_ConfereLivroDeUmMilhao(benchmark::State &estado)
+// Runs `teste` on the bytes of the book of 1,000,000 rows and the path it
+// was written to.
+template <typename Teste>
+void medeBytesDeUmMilhao(benchmark::State &estado, Teste teste)
 {
     QTemporaryDir pasta;
     QFile arquivo(escreveLivroDeUmMilhao(pasta.path()));
@@ -339,9 +343,47 @@ void BM_ConfereLivroDeUmMilhao(benchmark::State &estado)
     }
     const QByteArray bytes = arquivo.readAll();
     for (auto _ : estado)
-        benchmark::DoNotOptimize(ConfereLivro(bytes, arquivo.fileName()));
+        benchmark::DoNotOptimize(teste(bytes, arquivo.fileName()));
+    estado.counters["MB"] = double(bytes.size()) / 1e6;
+}
+
+// The check that the file is a book, alone, on the bytes of that book.
+void BM_ConfereLivroDeUmMilhao(benchmark::State &estado)
+{
+    medeBytesDeUmMilhao(estado, [](const QByteArray &bytes, const QString &caminho) {
+        return ConfereLivro(bytes, caminho);
+    });
 }
 BENCHMARK(BM_ConfereLivroDeUmMilhao)->Unit(benchmark::kMillisecond);
+
+// The test that opening makes of every book: whether it holds a character a
+// save would not keep as it is, on the bytes of that book.
+void BM_BytesGuardadosDeUmMilhao(benchmark::State &estado)
+{
+    medeBytesDeUmMilhao(estado, [](const QByteArray &bytes, const QString &) { return BytesGuardados(bytes); });
+}
+BENCHMARK(BM_BytesGuardadosDeUmMilhao)->Unit(benchmark::kMillisecond);
+
+// What a book that fails that test costs: every text of 100,000 rows read
+// again, and every name, each holding a tab, brought to the rules.
+void BM_AjustaCadernetaComTabs(benchmark::State &estado)
+{
+    Ambiente a;
+    for (int r = 2; r <= Linhas; ++r)
+        a.caderneta.sg1.SetCells(col::NomeMira, r, QStringLiteral("P\t%1").arg(r));
+    qsizetype ajustados = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        TCaderneta c(a.plataforma);
+        c.sg1 = a.caderneta.sg1;
+        estado.ResumeTiming();
+        AjustesTexto ajustes;
+        AjustaCaderneta(c, ajustes);
+        ajustados = ajustes.Quantos();
+    }
+    estado.counters["ajustados"] = double(ajustados);
+}
+BENCHMARK(BM_AjustaCadernetaComTabs)->Unit(benchmark::kMillisecond);
 
 // A cross-section book of 140,000 stations of six rows each, 980,000 rows
 // in all, within a book's limit: the station list is built as it opens and

@@ -9,6 +9,7 @@
 #include "exchange/sprinter_gsi_import.h"
 #include "exchange/sprinter_text_import.h"
 #include "exchange/stretch_selection.h"
+#include "fieldbook/book_texts.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
 
@@ -132,6 +133,11 @@ void ImportaNivelDigital(TCaderneta &c)
         ImportaSprinterGSI(c, dialogo.re2);
     else
         outraLinha = ImportaGSIBruto(c, dialogo.re2);
+    // A download's names may be longer than the book keeps, or hold
+    // characters it does not: they are brought to the book's rules now.
+    AjustesTexto ajustes;
+    AjustaLinhas(c, c.sg1, 1, c.sg1.RowCount() - 1, ajustes);
+    InformaAjustes(c.plataforma(), ajustes);
 
     c.sg1.SetRowCount(c.sg1.RowCount() + 1);
     c.Calcula();

@@ -8,6 +8,7 @@
 #include "base/text_file.h"
 #include "base/text_helpers.h"
 #include "exchange/last_folder.h"
+#include "fieldbook/book_texts.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
 #include "fieldbook/station_blocks.h"
@@ -544,11 +545,13 @@ void LeArquivo(TCaderneta &c)
     const QString caminho = CaminhoArquivo(c, c.od1.fileName);
     LivroLido lido;
     bool completo = false;
+    bool guardados = true;
     BlocosUnidos unidos;
     try {
         {
             const QByteArray bytes = LeBytesArquivo(caminho);
             completo = ConfereLivro(bytes, caminho);
+            guardados = BytesGuardados(bytes);
             lido = leLivro(bytes);
         }
         unidos = uneBlocos(lido, c.ItemIndex());
@@ -564,6 +567,16 @@ void LeArquivo(TCaderneta &c)
     aplicaLivro(c, std::move(lido));
     for (const QString &aviso : AvisosBlocosUnidos(unidos, comAspas(caminho)))
         c.plataforma().MostraInformacao(Traduz(QStringLiteral("Nivelamento Geométrico")), aviso);
+    if (!guardados) {
+        // Written by another program, the book may hold what a save would
+        // not keep as it is (a tab, a code without a character): that is
+        // brought to the rules now, and the book then differs from its file.
+        AjustesTexto ajustes;
+        AjustaCaderneta(c, ajustes);
+        InformaAjustes(c.plataforma(), ajustes);
+        if (!ajustes.Vazio())
+            c.Salvo = false;
+    }
     if (!completo)
         c.plataforma().MostraInformacao(
             Traduz(QStringLiteral("Nivelamento Geométrico")),

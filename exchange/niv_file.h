@@ -54,7 +54,9 @@ void GravaArquivo(TCaderneta &caderneta);
 // cannot be read, is no regular file of at most 512 MB, is no book
 // (ConfereLivro) or there is not memory enough for its rows, it throws
 // ErroEntradaSaida and the open book keeps its rows, name and caption. A
-// book that may be incomplete opens with a warning.
+// book that may be incomplete opens with a warning; texts that a save would
+// not keep as they are (control characters) are brought to the rules, the
+// user told, and the book is then unsaved.
 void LeArquivo(TCaderneta &caderneta);
 
 } // namespace niv

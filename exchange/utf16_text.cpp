@@ -22,45 +22,25 @@ bool marcaUtf16(const QByteArray &inicio)
     return (a == 0xFF && b == 0xFE) || (a == 0xFE && b == 0xFF);
 }
 
-// The characters of Windows-1252 between 0x80 and 0x9F as they decode: an
-// unused code decodes to itself, the others to their own characters.
-const QString &faixaAlta()
-{
-    static const QString faixa = [] {
-        QByteArray bytes(32, Qt::Uninitialized);
-        for (int i = 0; i < 32; ++i)
-            bytes[i] = char(0x80 + i);
-        return DecodificaWindows1252(bytes);
-    }();
-    return faixa;
-}
-
-bool cabeEmWindows1252(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return true;
-    const QString &faixa = faixaAlta();
-    if (c <= 0x9F)
-        return faixa[c - 0x80] == QChar(c);
-    return faixa.contains(QChar(c));
-}
-
-// Replaces in place what the 8-bit code page cannot hold by "?"; a
-// surrogate pair is one character and gives one "?".
-void reduzParaWindows1252(QString &texto)
+// One unit for each character, as in an 8-bit line, so that the fixed
+// positions of a download's words stay where the file has them: a character
+// beyond 16 bits (a surrogate pair), or half of one, becomes the replacement
+// character. The book takes every character it does not keep through its
+// own rules, which tell the user what changed.
+void umaUnidadePorCaractere(QString &texto)
 {
     char16_t *p = reinterpret_cast<char16_t *>(texto.data());
     const qsizetype n = texto.size();
     qsizetype saida = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];
-        if (cabeEmWindows1252(c)) {
+        if (!QChar::isSurrogate(c)) {
             p[saida++] = c;
             continue;
         }
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1]))
             ++i;
-        p[saida++] = u'?';
+        p[saida++] = QChar::ReplacementCharacter;
     }
     texto.truncate(saida);
 }
@@ -115,7 +95,7 @@ QStringList CarregaUnicode(QByteArray bytes)
         ++fim;
     texto.truncate(fim);
     texto.remove(0, inicio);
-    reduzParaWindows1252(texto);
+    umaUnidadePorCaractere(texto);
     return SeparaLinhas(texto);
 }
 

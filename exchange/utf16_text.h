@@ -21,10 +21,12 @@ void InverteBytes(char16_t *texto, qsizetype limite);
 
 // Loads a UTF-16 text into lines: FF FE opens little-endian text, FE FF
 // big-endian. The text ends at its first zero unit; a byte left over at the
-// end of an odd-length file is not a whole unit and is dropped. Characters
-// that Windows-1252 lacks become "?" (a surrogate pair one "?"), as the
-// conversion to the 8-bit code page gives them. Lines split at CR LF, CR or
-// LF. Throws ErroEntradaSaida when the file cannot be read.
+// end of an odd-length file is not a whole unit and is dropped. Every
+// character is one unit, as in an 8-bit line: one beyond 16 bits (a
+// surrogate pair) becomes the replacement character. Characters that
+// Windows-1252 lacks stay: what reaches the book is brought to its rules
+// there, and the user told. Lines split at CR LF, CR or LF. Throws
+// ErroEntradaSaida when the file cannot be read.
 void CarregaUnicode(const QString &caminho, QStringList &linhas);
 void CarregaUnicode(QIODevice &origem, QStringList &linhas);
 // The same from the file's bytes, which the loader may reuse as its buffer.

@@ -11,6 +11,8 @@ void IniciaSaidaCelula(TCaderneta &c, int linhaDestino)
     c.Salvo = false;
     c.sb1.panels[0] = FormataMensagem(Traduz(QStringLiteral("Linha: %s")), QString::number(linhaDestino));
     c.sb1.panels[1] = Traduz(QStringLiteral("F12 - Novo Início"));
+    // Why a key was refused in the cell left says nothing of the next one.
+    c.TextoAceito();
 }
 
 void FormataCelulaAtual(Grade &grade, int decimais)

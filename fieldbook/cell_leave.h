@@ -10,7 +10,7 @@ class TCaderneta;
 // The steps that the cell-leave rules of both grids share.
 
 // Leaving any cell makes the book unsaved, and the status bar names the row
-// the cursor goes to.
+// the cursor goes to and drops the reason of a key refused in the cell.
 void IniciaSaidaCelula(TCaderneta &caderneta, int linhaDestino);
 
 // The cell under the cursor in its fixed-point form: `decimais` 5 for

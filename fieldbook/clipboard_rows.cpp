@@ -1,4 +1,5 @@
 #include "base/line_splitter.h"
+#include "fieldbook/book_texts.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
 
@@ -88,6 +89,11 @@ void cola(TCaderneta &c, Grade &grade, int colunasVisiveis, void (TCaderneta::*r
                 grade.SetRowCount(fim + 1);
             for (int i = 0; i < int(usadas); ++i)
                 colaLinha(grade, topo + i, linhas[i]);
+            // The pasted text is brought to what the book file keeps, and the
+            // user is told once what that changed.
+            AjustesTexto ajustes;
+            AjustaLinhas(c, grade, topo, fim, ajustes);
+            InformaAjustes(c.plataforma(), ajustes);
             grade.SetSelection(Retangulo{0, topo, ultimaColuna, std::max(base, fim)});
             c.Salvo = false;
         }

@@ -178,6 +178,13 @@ public:
     void cb1keypress(QChar key);
     void edit4keypress(QChar key);
     void edit10keypress(QChar key);
+    // An editor of the window refused a key, a paste or a composed text that
+    // the book or settings file would not keep as it stands: the status
+    // bar's third panel, which the window leaves free, says why
+    // (fieldbook/book_texts.h) until the user's next change is taken or the
+    // grid's cursor leaves the cell.
+    void TextoRecusado(const QString &motivo);
+    void TextoAceito();
 
     // The key-down rules of both grids; sg1keydown and sg2keydown run them on
     // their grid. `key` as sg1keydown says.

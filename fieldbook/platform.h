@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/text_limits.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,8 +37,10 @@ public:
     virtual bool Confirma(const QString &texto) = 0;
     // A question with Yes, No and Cancel.
     virtual Resposta PerguntaSimNaoCancela(const QString &titulo, const QString &texto) = 0;
-    // An input box; Cancel gives back `padrao`.
-    virtual QString InputBox(const QString &titulo, const QString &prompt, const QString &padrao) = 0;
+    // An input box; Cancel gives back `padrao`. Its field takes only what
+    // the file that keeps the answer keeps as the field `campo`.
+    virtual QString InputBox(const QString &titulo, const QString &prompt, const QString &padrao,
+                             CampoTexto campo) = 0;
 
     // File dialogs; true when a file was chosen, its path left in fileName.
     virtual bool AbreArquivo(DialogoArquivo &dialogo) = 0;

@@ -2,6 +2,7 @@
 #include "base/errors.h"
 #include "base/number_text.h"
 #include "base/text_helpers.h"
+#include "fieldbook/book_texts.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
 #include "fieldbook/station_blocks.h"
@@ -34,9 +35,16 @@ void TCaderneta::bt2click()
 {
     // Blanks around a name would make it a second item beside the trimmed
     // name that the store lists, so the answer is trimmed first.
-    const QString novo = Apara(m_plataforma.InputBox(
+    QString novo = Apara(m_plataforma.InputBox(
         Traduz(QStringLiteral("Alterar Nome da Estaca")),
-        FormataMensagem(Traduz(QStringLiteral("Novo nome da estaca %s")), lista.text), QString()));
+        FormataMensagem(Traduz(QStringLiteral("Novo nome da estaca %s")), lista.text), QString(),
+        CampoTexto::NomeEstaca));
+    // The box takes no more than the file keeps; an answer given otherwise
+    // is brought to it, and the user told.
+    AjustesTexto ajustes;
+    if (ajustes.Ajusta(novo, CampoTexto::NomeEstaca, [] { return Traduz(QStringLiteral("Alterar Nome da Estaca")); }))
+        novo = Apara(novo);
+    InformaAjustes(m_plataforma, ajustes);
     if (novo.isEmpty())
         return;
 

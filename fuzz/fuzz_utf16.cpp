@@ -1,7 +1,7 @@
 // Loading UTF-16 download files: the same text in either byte order gives
-// the same lines, and the lines hold only what an 8-bit line may.
+// the same lines, and every character of a line is one unit, as in an 8-bit
+// line.
 
-#include "base/text_file.h"
 #include "exchange/download_file.h"
 #include "exchange/utf16_text.h"
 #include "fuzz_support.h"
@@ -18,9 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     qsizetype caracteres = 0;
     for (const QString &l : linhas) {
         caracteres += l.size();
-        for (QChar ch : l)
+        for (QChar ch : l) {
             confere(ch != u'\r' && ch != u'\n' && ch != QChar(0), "line break or zero in a line");
-        confere(DecodificaWindows1252(CodificaWindows1252(l)) == l, "character outside the code page");
+            confere(!ch.isSurrogate(), "half of a character");
+        }
     }
     confere(caracteres <= qsizetype(tamanho / 2), "more characters than units");
 

@@ -1,11 +1,9 @@
 #include "reports/template_choice.h"
 
 #include "base/dictionary.h"
-#include "base/text_file.h"
+#include "base/text_limits.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/platform.h"
-
-#include <algorithm>
 
 namespace niv {
 
@@ -13,9 +11,7 @@ bool CaminhoGravavelNaConfiguracao(const QString &caminho)
 {
     // The file keeps a control character as a blank, a line break as a new
     // line.
-    if (std::any_of(caminho.cbegin(), caminho.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
-        return false;
-    return DecodificaWindows1252(CodificaWindows1252(caminho)) == caminho;
+    return ConfereTexto(caminho, CampoTexto::Configuracao).motivo == Recusa::Nenhum;
 }
 
 TForm3::TForm3(TCaderneta &caderneta, GravaConfiguracao grava)

@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "app/ui/command_table.h"
+#include "base/ui/text_guard.h"
 #include "exchange/file_commands.h"
 #include "fieldbook/guarded_call.h"
 #include "fieldbook/stadia_dialog.h"
@@ -232,6 +233,28 @@ void Tnivelquelvar::ligaControles()
         if (!m_sincronizando)
             m_caderneta->lista.text = t;
     });
+
+    // Every editor takes only what the book file keeps of its field; a
+    // refusal beeps and the status bar says why. Both reach the field book
+    // once the edit is over, so that its text is the field book's by then.
+    auto guarda = [this](GuardaTexto *g) {
+        connect(g, &GuardaTexto::Recusado, this,
+                [this](const QString &motivo) { Executa([this, motivo] { m_caderneta->TextoRecusado(motivo); }); },
+                Qt::QueuedConnection);
+        connect(g, &GuardaTexto::Aceito, this, [this] {
+            if (!m_caderneta->sb1.panels[2].isEmpty())
+                Executa([this] { m_caderneta->TextoAceito(); });
+        }, Qt::QueuedConnection);
+    };
+    guarda(GuardaTexto::Instala(m_edit1, CampoTexto::Linha));
+    guarda(GuardaTexto::Instala(m_edit2, CampoTexto::Linha));
+    guarda(GuardaTexto::Instala(m_edit3, CampoTexto::Linha));
+    guarda(GuardaTexto::Instala(m_edit4, CampoTexto::Linha));
+    guarda(GuardaTexto::Instala(m_edit6, CampoTexto::Numero));
+    guarda(GuardaTexto::Instala(m_edit10, CampoTexto::Intervalo));
+    guarda(GuardaTexto::Instala(m_lista->lineEdit(), CampoTexto::NomeEstaca));
+    guarda(m_sg1->guarda());
+    guarda(m_sg2->guarda());
 
     connect(m_edit4, &TAlignEdit::OnExit, this,
             [this] { saidaDeControle(m_edit4, [this] { m_caderneta->edit4exit(); }); });

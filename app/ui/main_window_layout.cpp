@@ -345,6 +345,12 @@ void Tnivelquelvar::criaBarraDeEstado()
         m_paineis[i] = new QLabel(sb1);
         m_paineis[i]->setObjectName(QStringLiteral("sb1painel%1").arg(i));
         m_paineis[i]->setFixedWidth(larguras[i]);
+        // The third panel says why an editor refused a key: it grows to
+        // hold the whole reason.
+        if (i == 2) {
+            m_paineis[i]->setMinimumWidth(larguras[i]);
+            m_paineis[i]->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
         m_paineis[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_paineis[i]->setAlignment(i < 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         sb1->addWidget(m_paineis[i]);

@@ -2,18 +2,21 @@
 
 #include "app/ui/app_windows.h"
 #include "base/errors.h"
+#include "base/ui/text_guard.h"
 #include "base/write_target.h"
 #include "exchange/ui/exchange_windows.h"
 #include "fieldbook/controls.h"
 #include "reports/ui/report_windows.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -99,14 +102,27 @@ PlataformaQt::PlataformaQt(QWidget *janela) : m_janela(janela)
             return std::nullopt;
         return janela.selectedFiles().constFirst();
     };
-    pedeTexto = [this](const QString &titulo, const QString &prompt,
-                       const QString &padrao) -> std::optional<QString> {
-        bool ok = false;
-        const QString texto =
-            QInputDialog::getText(dono(), titulo, prompt, QLineEdit::Normal, padrao, &ok);
-        if (!ok)
+    pedeTexto = [this](const QString &titulo, const QString &prompt, const QString &padrao,
+                       CampoTexto campo) -> std::optional<QString> {
+        QInputDialog caixa(dono());
+        caixa.setWindowTitle(titulo);
+        caixa.setLabelText(prompt);
+        caixa.setInputMode(QInputDialog::TextInput);
+        caixa.setTextValue(padrao);
+        // The reason of a refused key shows under the field. The box lays
+        // itself out when its size is first asked for.
+        caixa.sizeHint();
+        auto *edit = caixa.findChild<QLineEdit *>();
+        auto *coluna = qobject_cast<QBoxLayout *>(caixa.layout());
+        if (edit && coluna) {
+            auto *aviso = new QLabel(&caixa);
+            aviso->setObjectName(QStringLiteral("aviso"));
+            coluna->insertWidget(coluna->indexOf(edit) + 1, aviso);
+            GuardaCampoDialogo(edit, campo, aviso);
+        }
+        if (caixa.exec() != QDialog::Accepted)
             return std::nullopt;
-        return texto;
+        return caixa.textValue();
     };
     abreEndereco = [](const QUrl &endereco) { return QDesktopServices::openUrl(endereco); };
 }
@@ -158,9 +174,10 @@ Plataforma::Resposta PlataformaQt::PerguntaSimNaoCancela(const QString &titulo, 
     return Resposta::Cancelar;
 }
 
-QString PlataformaQt::InputBox(const QString &titulo, const QString &prompt, const QString &padrao)
+QString PlataformaQt::InputBox(const QString &titulo, const QString &prompt, const QString &padrao,
+                              CampoTexto campo)
 {
-    return pedeTexto(titulo, prompt, padrao).value_or(padrao);
+    return pedeTexto(titulo, prompt, padrao, campo).value_or(padrao);
 }
 
 bool PlataformaQt::AbreArquivo(DialogoArquivo &dialogo)

@@ -38,9 +38,10 @@ public:
     // The file chosen in an open (salvar false) or save dialog set up as
     // `dialogo` says; nullopt when the dialog is cancelled.
     std::function<std::optional<QString>(const DialogoArquivo &dialogo, bool salvar)> escolheArquivo;
-    // nullopt when the box is cancelled.
+    // nullopt when the box is cancelled; the box's field takes only what
+    // its file keeps as the field `campo`.
     std::function<std::optional<QString>(const QString &titulo, const QString &prompt,
-                                         const QString &padrao)>
+                                         const QString &padrao, CampoTexto campo)>
         pedeTexto;
     // Hands a file or web address to the desktop's handler; false when
     // there is none or it failed.
@@ -52,7 +53,8 @@ public:
     void MostraInformacao(const QString &titulo, const QString &texto) override;
     bool Confirma(const QString &texto) override;
     Resposta PerguntaSimNaoCancela(const QString &titulo, const QString &texto) override;
-    QString InputBox(const QString &titulo, const QString &prompt, const QString &padrao) override;
+    QString InputBox(const QString &titulo, const QString &prompt, const QString &padrao,
+                     CampoTexto campo) override;
     bool AbreArquivo(DialogoArquivo &dialogo) override;
     bool SalvaArquivo(DialogoArquivo &dialogo) override;
     int MostraJanela(JanelaModal &janela) override;

@@ -1,9 +1,11 @@
 #include "exchange/ui/s8_section_window.h"
 
+#include "base/ui/text_guard.h"
 #include "exchange/s8_section_dialog.h"
 #include "fieldbook/ui/align_edit.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +21,12 @@ JanelaSecoesS8::JanelaSecoesS8(TForm6 &formulario, Plataforma &plataforma, QWidg
     m_edit10 = campo("Label10", f.Label10.caption, "edit10", f.edit10);
     m_edit10->SetEntrada(enString);
     m_edit10->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The surface name is a line of the exported file; why a key is
+    // refused shows under it.
+    auto *aviso = new QLabel(this);
+    aviso->setObjectName(QStringLiteral("aviso"));
+    m_layout->addWidget(aviso, m_layout->rowCount(), 1, 1, 2);
+    GuardaCampoDialogo(m_edit10, CampoTexto::Linha, aviso);
     m_cb3 = caixa("cb3", QStringLiteral("Converter nome de estaca para progressiva"), f.cb3,
                   [&f] { f.cb3Click(); });
     m_edit2 = campo("Label2", f.Label2.caption, "edit2", f.edit2, &m_label2);

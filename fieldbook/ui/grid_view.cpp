@@ -1,5 +1,7 @@
 #include "fieldbook/ui/grid_view.h"
 
+#include "base/ui/text_guard.h"
+#include "fieldbook/book_texts.h"
 #include "fieldbook/ui/key_codes.h"
 #include "fieldbook/virtual_keys.h"
 
@@ -31,7 +33,7 @@ QSize CabecalhoLateral::sizeHint() const
 
 VisaoGrade::VisaoGrade(ModeloGrade *modelo, QWidget *parent)
     : QTableView(parent), m_modelo(modelo), m_lateral(new CabecalhoLateral(this)),
-      m_editor(new QLineEdit(viewport()))
+      m_editor(new QLineEdit(viewport())), m_guarda(GuardaTexto::Instala(m_editor, CampoDaColuna(1)))
 {
     setModel(modelo);
     setVerticalHeader(m_lateral);
@@ -191,6 +193,7 @@ void VisaoGrade::Sincroniza()
     const QWidget *focoDaJanela = window()->focusWidget();
     const bool gradeFocada = focoDaJanela == this || focoDaJanela == m_editor;
     if (editorAberto()) {
+        m_guarda->DefineCampo(CampoDaColuna(coluna));
         const QString texto = g.Cells(coluna, linha);
         if (moveu) {
             m_textoAoEntrar = texto;

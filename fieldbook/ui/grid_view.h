@@ -12,6 +12,8 @@ class QLineEdit;
 
 namespace niv {
 
+class GuardaTexto;
+
 // The fixed row-kind column, drawn by the row header at its design width.
 class CabecalhoLateral : public QHeaderView
 {
@@ -42,6 +44,9 @@ public:
     ModeloGrade *modelo() const { return m_modelo; }
     Grade &grade() const { return m_modelo->grade(); }
     QLineEdit *editor() const { return m_editor; }
+    // What keeps the cell editor to what the book file keeps of the current
+    // column; the window tells the user of its refusals.
+    GuardaTexto *guarda() const { return m_guarda; }
 
     // Runs one event of the window (guarded and followed by the refresh);
     // false when the event ended with an error. Without it the event just runs.
@@ -113,6 +118,7 @@ private:
     ModeloGrade *m_modelo;
     CabecalhoLateral *m_lateral;
     QLineEdit *m_editor;
+    GuardaTexto *m_guarda;
     int m_colunaEditor = -1;
     int m_linhaEditor = -1;
     QString m_textoAoEntrar;

@@ -30,6 +30,7 @@ private slots:
     void linhasLongasDaConfiguracao();
     void empresaPeloMenu_data();
     void empresaPeloMenu();
+    void empresaComControleNoArquivo();
     void linhaDoIdioma_data();
     void linhaDoIdioma();
     void idiomaEspanholNoLivroNovo();
@@ -189,6 +190,11 @@ void TestStartup::empresaPeloMenu_data()
     QTest::newRow("new name") << std::optional<QString>(QStringLiteral("Nova")) << "Nova" << "Nova";
     QTest::newRow("cancelled keeps name") << std::optional<QString>() << "Antiga" << "Antiga";
     QTest::newRow("empty keeps file") << std::optional<QString>(QString()) << "" << "Antiga";
+    // The box takes nothing the settings file does not keep; an answer
+    // that still holds such characters is brought to it, and the user told.
+    QTest::newRow("characters the file does not keep")
+        << std::optional<QString>(QString::fromUtf8("óźdź")) << QString::fromUtf8("ózdz")
+        << QString::fromUtf8("ózdz");
 }
 
 void TestStartup::empresaPeloMenu()
@@ -208,6 +214,7 @@ void TestStartup::empresaPeloMenu()
     QCOMPARE(c.Empresa, empresa);
     const QStringList linhas = LeArquivoTexto(ambiente.arquivo(QStringLiteral("rm4718.ini")));
     QCOMPARE(linhas, (QStringList{gravada, "/m/n.rtm", ""}));
+    QCOMPARE(p.textos(QStringLiteral("informacao")).size(), resposta && *resposta != empresa ? 1 : 0);
     if (empresa.isEmpty()) {
         QCOMPARE(c.label1.caption, cabecalhoModo);
     } else {
@@ -216,6 +223,24 @@ void TestStartup::empresaPeloMenu()
                  QStringLiteral("PARA NÍVEIS DIGITAIS WILD NA2002/RM4718"));
         QCOMPARE(c.label1.caption.section(u'\r', 2, 2), empresa);
     }
+}
+
+void TestStartup::empresaComControleNoArquivo()
+{
+    // A settings file written by another program: its tab would become a
+    // blank at the next save, so it is one now, and the user told.
+    AmbienteTeste ambiente;
+    GravaBytesArquivo(ambiente.arquivo(QStringLiteral("rm4718.ini")), "Topo\tgrafia\r\n/m/n.rtm\r\n");
+    PlataformaRoteirizada p;
+    TCaderneta c(p);
+    formcreate(c, {});
+    QCOMPARE(c.Empresa, QStringLiteral("Topo grafia"));
+    QCOMPARE(c.label1.caption.section(u'\r', 2, 2), QStringLiteral("Topo grafia"));
+    QCOMPARE(c.ModeloNivelamento, QStringLiteral("/m/n.rtm"));
+    const QStringList informacoes = p.textos(QStringLiteral("informacao"));
+    QCOMPARE(informacoes.size(), 1);
+    QCOMPARE(informacoes.first().split(u'\n').mid(2),
+             QStringList{QString::fromUtf8("Nome da Empresa: \"Topo\uFFFDgrafia\" → \"Topo grafia\"")});
 }
 
 void TestStartup::linhaDoIdioma_data()

@@ -1,5 +1,6 @@
 #include "base/dictionary.h"
 #include "base/errors.h"
+#include "base/text_file.h"
 #include "exchange/digital_level_import.h"
 #include "exchange/file_commands.h"
 #include "exchange/stretch_selection.h"
@@ -93,6 +94,8 @@ private slots:
     void arquivosEstranhos_data();
     void arquivosEstranhos();
     void arquivoGrande();
+    void nomesQueOLivroNaoGuarda_data();
+    void nomesQueOLivroNaoGuarda();
 
 private:
     std::unique_ptr<AmbienteTeste> ambiente;
@@ -1004,6 +1007,52 @@ void TestDigitalLevelImport::arquivoGrande()
     // of readings 0.1 m up.
     QCOMPARE(c->sg1.RowCount(), 2 + 1050 + 1);
     QCOMPARE(c->sg1.Cells(col::Altitude, c->sg1.RowCount() - 2), QStringLiteral("175.95678"));
+}
+
+void TestDigitalLevelImport::nomesQueOLivroNaoGuarda_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QStringList>("nomes"); // rows 1 to 6
+    QTest::addColumn<QStringList>("avisos");
+
+    QFile exemplo(dado(QStringLiteral("sprinter.txt")));
+    QVERIFY(exemplo.open(QIODevice::ReadOnly));
+    const QString texto = DecodificaWindows1252(exemplo.readAll());
+
+    QString longo = texto;
+    longo.replace(QStringLiteral("\tP2\t"), QStringLiteral("\tEstaca numero 1000A\t"));
+    QTest::newRow("8-bit, a name longer than the book keeps")
+        << CodificaWindows1252(longo)
+        << QStringList{"RN1", "RN1", "P1", "P1", QString::fromUtf8("Poço"), "Estaca numero 1"}
+        << QStringList{QStringLiteral("Linha 6, Nome Mira: \"Estaca numero 1000A\" → \"Estaca numero 1\"")};
+
+    QString outros = texto;
+    outros.replace(QStringLiteral("\tP1\t"), QString::fromUtf8("\tóźdź\t"));
+    outros.replace(QString::fromUtf8("\tPoço\t"), QString::fromUtf8("\tΔh\t"));
+    QByteArray utf16("\xFF\xFE", 2);
+    utf16.append(reinterpret_cast<const char *>(outros.utf16()), outros.size() * 2);
+    QTest::newRow("UTF-16, characters the book does not keep")
+        << utf16 << QStringList{"RN1", "RN1", QString::fromUtf8("ózdz"), QString::fromUtf8("ózdz"), "?h", "P2"}
+        << QStringList{QString::fromUtf8("Linha 3, Nome Mira: \"óźdź\" → \"ózdz\""),
+                       QString::fromUtf8("Linha 4, Nome Mira: \"óźdź\" → \"ózdz\""),
+                       QString::fromUtf8("Linha 5, Nome Mira: \"Δh\" → \"?h\"")};
+}
+
+void TestDigitalLevelImport::nomesQueOLivroNaoGuarda()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QStringList, nomes);
+    QFETCH(QStringList, avisos);
+    QVERIFY(importa(grava(QStringLiteral("nomes.txt"), conteudo), pressiona({&TForm2::Button3Click})));
+
+    QStringList vistos;
+    for (int r = 1; r <= nomes.size(); ++r)
+        vistos.append(c->sg1.Cells(col::NomeMira, r));
+    QCOMPARE(vistos, nomes);
+    // One message for the whole import.
+    const QStringList informacoes = plataforma->textos(QStringLiteral("informacao"));
+    QCOMPARE(informacoes.size(), 1);
+    QCOMPARE(informacoes.first().split(u'\n').mid(2), avisos);
 }
 
 QTEST_GUILESS_MAIN(TestDigitalLevelImport)

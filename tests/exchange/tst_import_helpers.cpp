@@ -265,8 +265,11 @@ void TestImportHelpers::carregaUnicode_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("linhas");
     const QString texto = QString::fromUtf8("Ação €\r\nΩ-1\n\U0001F600y\rz\r\n");
-    // Characters the 8-bit code page lacks become "?", a surrogate pair one.
-    const QStringList esperadas{QString::fromUtf8("Ação €"), "?-1", "?y", "z"};
+    // Characters the 8-bit code page lacks stay for the book's own rules; a
+    // surrogate pair becomes one replacement character, so that each
+    // character is one unit as in an 8-bit line.
+    const QStringList esperadas{QString::fromUtf8("Ação €"), QString::fromUtf8("Ω-1"),
+                                QString::fromUtf8("\uFFFDy"), "z"};
     QTest::newRow("FF FE") << utf16(texto, false) << esperadas;
     QTest::newRow("FE FF") << utf16(texto, true) << esperadas;
     QTest::newRow("odd length") << utf16(texto, true) + 'x' << esperadas;

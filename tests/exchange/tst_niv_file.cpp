@@ -1,8 +1,10 @@
 #include "base/dictionary.h"
 #include "base/errors.h"
 #include "base/line_splitter.h"
+#include "base/number_text.h"
 #include "base/text_file.h"
 #include "base/text_helpers.h"
+#include "base/text_limits.h"
 #include "exchange/file_commands.h"
 #include "exchange/niv_file.h"
 #include "exchange/section_saving.h"
@@ -68,6 +70,10 @@ private slots:
     void limiteDeLinhas();
     void bytesEstranhosNaoDerrubam();
     void controlesDigitadosNaoEstragamOLivro();
+    void livroDeOutroProgramaTrazControles_data();
+    void livroDeOutroProgramaTrazControles();
+    void estacaComControleDeOutroPrograma();
+    void textosNoLimiteVoltamInteiros();
 
 private:
     std::unique_ptr<AmbienteTeste> ambiente;
@@ -1128,6 +1134,132 @@ void TestNivFile::bytesEstranhosNaoDerrubam()
             for (int k = 0; k < Grade::Colunas; ++k)
                 QVERIFY(livro.sg1.Cells(k, r).size() <= 30);
     }
+}
+
+void TestNivFile::livroDeOutroProgramaTrazControles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("esperado"); // edit1, then rows 1 and on: name, observations
+    QTest::addColumn<QStringList>("avisos");
+
+    const QByteArray opcoes = "FALSE FALSE FALSE 20.00                 FALSE ";
+    auto linha = [](const QString &kind, const QByteArray &nome, const QByteArray &obs) {
+        const QByteArray tipo = CodificaWindows1252(kind);
+        QByteArray l(167, ' ');
+        l.replace(0, tipo.size(), tipo);
+        l.replace(11, nome.size(), nome);
+        l.replace(115, obs.size(), obs);
+        return l + "\r\n";
+    };
+    const QByteArray fim = QByteArray(167, ' ') + "\r\n";
+    QTest::newRow("a tab, a form feed and codes without a character")
+        << "BF\r\nCli\tente\r\nObra\r\nTrecho\r\n\r\n\r\n\r\n" + opcoes + "\r\n\r\n"
+               + linha("INÍCIO", "A\tB", "obs\x81") + linha("RÉ", "C\x0C" "D", "x\x1A" "y\x9D") + fim
+        << QStringList{"Cli ente", "A B", "obs ", "C D", "x y "}
+        << QStringList{QString::fromUtf8("Cliente: \"Cli\uFFFDente\" → \"Cli ente\""),
+                       QString::fromUtf8("Linha 1, Nome Mira: \"A\uFFFDB\" → \"A B\""),
+                       QString::fromUtf8("Linha 1, Observações: \"obs\uFFFD\" → \"obs \""),
+                       QString::fromUtf8("Linha 2, Nome Mira: \"C\uFFFDD\" → \"C D\""),
+                       QString::fromUtf8("Linha 2, Observações: \"x\uFFFDy\uFFFD\" → \"x y \"")};
+    QTest::newRow("a book as the program writes it")
+        << "BF\r\nCliente\r\nObra\r\nTrecho\r\n\r\n\r\n\r\n" + opcoes + "\r\n\r\n"
+               + linha("INÍCIO", "A B", "A\xE7\xE3o") + fim
+        << QStringList{"Cliente", "A B", QString::fromUtf8("Ação")} << QStringList{};
+}
+
+void TestNivFile::livroDeOutroProgramaTrazControles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, esperado);
+    QFETCH(QStringList, avisos);
+    GravaBytesArquivo(caminho(QStringLiteral("outro.niv")), bytes);
+    c->od1.fileName = caminho(QStringLiteral("outro.niv"));
+    LeArquivo(*c);
+
+    // What the window shows is what a save keeps.
+    QStringList visto{c->edit1.text};
+    for (int r = 1; r < c->sg1.RowCount(); ++r)
+        visto << c->sg1.Cells(col::NomeMira, r) << c->sg1.Cells(col::Observacoes, r);
+    visto.removeAll(QString());
+    QCOMPARE(visto, esperado);
+    const QStringList informacoes = plataforma->textos(QStringLiteral("informacao"));
+    if (avisos.isEmpty()) {
+        QVERIFY(informacoes.isEmpty());
+        QVERIFY(c->Salvo);
+        return;
+    }
+    QCOMPARE(informacoes.size(), 1);
+    QCOMPARE(informacoes.first().split(u'\n').mid(2), avisos);
+    // The book on screen is no longer the book on disk.
+    QVERIFY(!c->Salvo);
+    c->NomeArquivo = caminho(QStringLiteral("salvo.niv"));
+    GravaArquivo(*c);
+    c->od1.fileName = c->NomeArquivo;
+    LeArquivo(*c);
+    QCOMPARE(c->edit1.text, esperado.first());
+    QCOMPARE(c->sg1.Cells(col::NomeMira, 1), esperado[1]);
+}
+
+void TestNivFile::estacaComControleDeOutroPrograma()
+{
+    // The first station of the list, the one loaded, and a stored one.
+    QByteArray bytes = LeBytesArquivo(QStringLiteral(NIV_TEST_DATA "/niv/secoes.niv"));
+    bytes.replace("ESTACA     0     ", "ESTACA     0\x0B" "0   ");
+    bytes.replace("ESTACA     1+10.5", "ESTACA     1\t10.5");
+    GravaBytesArquivo(caminho(QStringLiteral("outro.niv")), bytes);
+    c->od1.fileName = caminho(QStringLiteral("outro.niv"));
+    LeArquivo(*c);
+
+    QCOMPARE(c->EstacaAtual, QStringLiteral("0 0"));
+    QCOMPARE(c->lista.text, QStringLiteral("0 0"));
+    QCOMPARE(c->lista.items, (QStringList{"0 0", "1 10.5", "Estação Çá Long"}));
+    QCOMPARE(Blocos(c->sg1), (QStringList{"1 10.5", "Estação Çá Long"}));
+    QCOMPARE(plataforma->textos(QStringLiteral("informacao")).first().split(u'\n').mid(2),
+             (QStringList{QString::fromUtf8("Estaca: \"0\uFFFD0\" → \"0 0\""),
+                          QString::fromUtf8("Estaca: \"1\uFFFD10.5\" → \"1 10.5\"")}));
+
+    // The stations switch and store under the names shown.
+    c->lista.text = QStringLiteral("1 10.5");
+    c->listaclick();
+    QCOMPARE(c->EstacaAtual, QStringLiteral("1 10.5"));
+    QCOMPARE(Blocos(c->sg1), (QStringList{"Estação Çá Long", "0 0"}));
+}
+
+void TestNivFile::textosNoLimiteVoltamInteiros()
+{
+    // Texts as long as the editors let them be, in characters of every
+    // kind the code page holds, come back from the file as they were.
+    QString todos;
+    for (int u = 0x20; u <= 0xFFFF; ++u)
+        if (CaractereGuardado(QChar(char16_t(u))))
+            todos += QChar(char16_t(u));
+    QCOMPARE(todos.size(), 0x7F - 0x20 + 0x100 - 0xA0 + 27);
+    // In a cross-section book nothing is computed; the rows stand in the
+    // block of station 1, which stays in sg1 while station 0 opens.
+    c->SetItemIndex(SecoesTransversais);
+    c->edit1.text = todos;
+    c->cb3.checked = true;
+    c->edit10.text = QString(LimiteCaracteres(CampoTexto::Intervalo), u'9');
+    EscreveLinhas(*c, {{"ESTACA", "0"}, {"ESTACA", "1"}});
+    for (qsizetype i = 0; i + 30 <= todos.size(); i += 30) {
+        const int r = c->sg1.RowCount();
+        c->sg1.SetRowCount(r + 1);
+        c->sg1.SetCells(col::Visada, r, QStringLiteral("SEÇÃO"));
+        c->sg1.SetCells(col::NomeMira, r, todos.mid(i + 1, LimiteCaracteres(CampoTexto::NomePonto)));
+        c->sg1.SetCells(col::Observacoes, r, todos.mid(i + 1, LimiteCaracteres(CampoTexto::Observacoes)));
+    }
+    const Grade antes = c->sg1;
+    const QString intervalo = c->edit10.text;
+    leLinhas(LinhasDoLivro(*c));
+    QCOMPARE(c->edit1.text, todos);
+    QCOMPARE(c->edit10.text, intervalo);
+    QCOMPARE(c->EstacaAtual, QStringLiteral("0"));
+    QCOMPARE(c->sg1.RowCount(), antes.RowCount() - 1);
+    for (int r = 3; r < antes.RowCount(); ++r) {
+        QCOMPARE(c->sg1.Cells(col::NomeMira, r - 1), Apara(antes.Cells(col::NomeMira, r)));
+        QCOMPARE(c->sg1.Cells(col::Observacoes, r - 1), Apara(antes.Cells(col::Observacoes, r)));
+    }
+    QVERIFY(plataforma->textos(QStringLiteral("informacao")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestNivFile)

@@ -141,6 +141,8 @@ private slots:
     void colarSemTexto();
     void colarTextoNaoNumerico();
     void colarTextoGrande();
+    void colarAjustaOQueOArquivoNaoGuarda_data();
+    void colarAjustaOQueOArquivoNaoGuarda();
 
 private:
     std::unique_ptr<AmbienteTeste> ambiente;
@@ -798,14 +800,81 @@ void TestRowCommands::colarTextoGrande()
     QCOMPARE(c->sg2.Cells(col::PontoDesc, n + 2), QStringLiteral("P%1").arg(n - 1));
     QCOMPARE(c->sg2.Cells(col::AltitudeSecao, n + 2), QStringLiteral("100.50000"));
 
-    // One very long line: its field goes whole into its cell.
+    // One very long line: its field is cut to what the book file keeps of
+    // a point name, and the user told so.
     const QString longo(1 << 20, u'x');
     plataforma->clipboard = QStringLiteral("SEÇÃO\t") + longo + QStringLiteral("\tz");
     c->sg2.SetCursor(col::PontoDesc, 4);
+    plataforma->registros.clear();
     c->colar1click();
-    QCOMPARE(c->sg2.Cells(col::PontoDesc, 4), longo);
+    QCOMPARE(c->sg2.Cells(col::PontoDesc, 4), longo.left(15));
+    QCOMPARE(plataforma->textos(QStringLiteral("informacao")).size(), 1);
     QCOMPARE(c->sg2.Cells(col::MiraRe, 4), QStringLiteral("z"));
     QCOMPARE(c->sg2.RowCount(), n + 3);
+}
+
+void TestRowCommands::colarAjustaOQueOArquivoNaoGuarda_data()
+{
+    QTest::addColumn<bool>("secao");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<QString>("celula");     // the cell of the first pasted row
+    QTest::addColumn<QStringList>("avisos"); // the lines that list the changes
+
+    QTest::newRow("name longer than the file keeps")
+        << false << QStringLiteral("RÉ\tEstaca numero 1000A\t1.50000\r\n") << int(col::NomeMira)
+        << QStringLiteral("Estaca numero 1")
+        << QStringList{QString::fromUtf8("Linha 2, Nome Mira: \"Estaca numero 1000A\" → \"Estaca numero 1\"")};
+    QTest::newRow("Greek in the observations, and a second row")
+        << false
+        << QString::fromUtf8("RÉ\tA\t1.50000\t\t\t\t\t\t\t\tΔh\r\nVANTE\tB\u0081\t\t\t1.20000\r\n")
+        << int(col::Observacoes) << QStringLiteral("?h")
+        << QStringList{QString::fromUtf8("Linha 2, Observações: \"Δh\" → \"?h\""),
+                       QString::fromUtf8("Linha 3, Nome Mira: \"B\uFFFD\" → \"B \"")};
+    QTest::newRow("a name the file would keep blank")
+        << false << QStringLiteral("RÉ\t P1\t1.50000\r\n") << int(col::NomeMira) << QStringLiteral("P1")
+        << QStringList{QStringLiteral("Linha 2, Nome Mira: \" P1\" → \"P1\"")};
+    QTest::newRow("a reading the file would keep blank")
+        << false << QStringLiteral("RÉ\tP1\t 1.50000\r\n") << int(col::MiraRe) << QStringLiteral("1.50000")
+        << QStringList{QStringLiteral("Linha 2, Mira Ré: \" 1.50000\" → \"1.50000\"")};
+    QTest::newRow("section point")
+        << true << QString::fromUtf8("SEÇÃO\tóźdź\t\t1.00000\r\n") << int(col::PontoDesc)
+        << QString::fromUtf8("ózdz")
+        << QStringList{QString::fromUtf8("Estaca E1, Linha 3, Ponto/Desc: \"óźdź\" → \"ózdz\"")};
+    QTest::newRow("nothing to change")
+        << false << QString::fromUtf8("RÉ\tAção €\t1.50000\t\t\t\t\t\t\t\tmarco Œ\r\n") << int(col::NomeMira)
+        << QString::fromUtf8("Ação €") << QStringList{};
+}
+
+void TestRowCommands::colarAjustaOQueOArquivoNaoGuarda()
+{
+    QFETCH(bool, secao);
+    QFETCH(QString, texto);
+    QFETCH(int, coluna);
+    QFETCH(QString, celula);
+    QFETCH(QStringList, avisos);
+    if (secao) {
+        EscreveSecao(*c, {{"INÍCIO", "E", "", "", "", "", "", "100.00000"}, {"RÉ", "", "1.50000"}, {}});
+        c->EstacaAtual = QStringLiteral("E1");
+    }
+    Grade &g = secao ? c->sg2 : c->sg1;
+    const int linha = secao ? 3 : 2;
+    g.SetCursor(col::NomeMira, linha);
+    plataforma->clipboard = texto;
+
+    secao ? c->colar1click() : c->colar2click();
+
+    QCOMPARE(g.Cells(coluna, linha), celula);
+    // One message for the command, whatever it changed.
+    const QStringList informacoes = plataforma->textos(QStringLiteral("informacao"));
+    if (avisos.isEmpty()) {
+        QVERIFY(informacoes.isEmpty());
+        return;
+    }
+    QCOMPARE(informacoes.size(), 1);
+    const QStringList linhas = informacoes.first().split(u'\n');
+    QCOMPARE(linhas.first(), QStringLiteral("Estes textos não cabiam no arquivo como estavam e foram ajustados:"));
+    QCOMPARE(linhas.mid(2), avisos);
 }
 
 QTEST_GUILESS_MAIN(TestRowCommands)

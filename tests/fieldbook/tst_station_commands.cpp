@@ -28,6 +28,7 @@ private slots:
     void renomear_data();
     void renomear();
     void renomearParaEstacaGuardadaForaDaLista();
+    void renomearNoQueOArquivoGuarda();
     void renomeadaFicaNoLugarAteReabrir();
     void ordenaPelaLista();
     void ordenaCorrigeContagemEIgnoraEstacaSemBloco();
@@ -225,6 +226,32 @@ void TestStationCommands::renomearParaEstacaGuardadaForaDaLista()
     }
     QCOMPARE(c->lista.items, QStringList{"A"});
     QCOMPARE(c->EstacaAtual, QStringLiteral("A"));
+}
+
+void TestStationCommands::renomearNoQueOArquivoGuarda()
+{
+    // The name field of a block keeps 15 characters: a longer answer (the
+    // box refuses one; a script gives it) is cut, and the user told.
+    CriaEstacas(*c, {"0", "10", "20"});
+    c->lista.text = QStringLiteral("10");
+    c->listaexit();
+    plataforma->entradas = {QStringLiteral("Estaca numero 1000A")};
+    c->bt2click();
+    QCOMPARE(c->EstacaAtual, QStringLiteral("Estaca numero 1"));
+    QCOMPARE(c->lista.items, (QStringList{"0", "Estaca numero 1", "20"}));
+    QCOMPARE(plataforma->textos(QStringLiteral("informacao")).size(), 1);
+    QCOMPARE(plataforma->textos(QStringLiteral("informacao")).first().split(u'\n').mid(2),
+             QStringList{QStringLiteral("Alterar Nome da Estaca: \"Estaca numero 1000A\" → \"Estaca numero 1\"")});
+
+    // Cut, it may be another station's name: that is refused as ever, so
+    // that the file never merges two stations.
+    c->lista.text = QStringLiteral("0");
+    c->listaexit();
+    plataforma->entradas = {QStringLiteral("Estaca numero 1000B")};
+    c->bt2click();
+    QCOMPARE(plataforma->textos(QStringLiteral("erro")),
+             QStringList{"Já existe uma estaca com o nome Estaca numero 1."});
+    QCOMPARE(c->EstacaAtual, QStringLiteral("0"));
 }
 
 void TestStationCommands::renomeadaFicaNoLugarAteReabrir()

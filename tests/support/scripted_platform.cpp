@@ -70,7 +70,7 @@ Plataforma::Resposta PlataformaRoteirizada::PerguntaSimNaoCancela(const QString 
 }
 
 QString PlataformaRoteirizada::InputBox(const QString &titulo, const QString &prompt,
-                                        const QString &padrao)
+                                        const QString &padrao, CampoTexto /*campo*/)
 {
     registros.append({QStringLiteral("inputBox"), titulo, prompt});
     if (entradas.isEmpty())

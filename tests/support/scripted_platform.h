@@ -76,7 +76,8 @@ public:
     void MostraInformacao(const QString &titulo, const QString &texto) override;
     bool Confirma(const QString &texto) override;
     Resposta PerguntaSimNaoCancela(const QString &titulo, const QString &texto) override;
-    QString InputBox(const QString &titulo, const QString &prompt, const QString &padrao) override;
+    QString InputBox(const QString &titulo, const QString &prompt, const QString &padrao,
+                     CampoTexto campo) override;
     bool AbreArquivo(DialogoArquivo &dialogo) override;
     bool SalvaArquivo(DialogoArquivo &dialogo) override;
     void ProximoControle() override;

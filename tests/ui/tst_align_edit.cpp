@@ -1,4 +1,5 @@
 #include "fieldbook/ui/align_edit.h"
+#include "ui/support/typing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -78,18 +79,6 @@ void TestAlignEdit::cleanup()
     TAlignEdit::DefineApresentacaoErro(anterior);
 }
 
-// Types a text key by key, letters outside ASCII included.
-void digita(QWidget *w, const QString &texto)
-{
-    for (const QChar c : texto) {
-        if (c.unicode() < 128)
-            QTest::keyClick(w, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c),
-                                Qt::NoModifier);
-    }
-}
-
 void TestAlignEdit::foca(QWidget *w)
 {
     w->setFocus(Qt::TabFocusReason);
@@ -116,7 +105,7 @@ void TestAlignEdit::filtroDeTeclas()
     QFETCH(QString, texto);
     campo->SetEntrada(Tentrada(modo));
     foca(campo);
-    digita(campo, digitado);
+    DigitaTexto(campo, digitado);
     QCOMPARE(campo->text(), texto);
 }
 

@@ -6,6 +6,7 @@
 #include "fieldbook/ui/align_edit.h"
 #include "support/export_books.h"
 #include "support/golden_file.h"
+#include "ui/support/typing.h"
 #include "ui/support/window_fixture.h"
 
 #include <QAction>
@@ -187,6 +188,21 @@ void TestExportDialogs::secoesPeloDialogo()
         QCOMPARE(ordemDeTabulacao(edit1, 5),
                  (QStringList{"Edit1", "edit10", "edit2", "Button2", "cb3"}));
         QCOMPARE(edit10->text(), QStringLiteral("STN"));
+        // The surface name is a line of the file: a character it does not
+        // keep is refused, and a line under the field says why until the
+        // next key is taken.
+        auto *aviso = filho<QLabel>(d, "aviso");
+        QVERIFY(!aviso->isVisible());
+        edit10->setFocus(Qt::TabFocusReason);
+        edit10->end(false);
+        DigitaTexto(edit10, QString::fromUtf8("Δ"));
+        QCOMPARE(edit10->text(), QStringLiteral("STN"));
+        QVERIFY(aviso->isVisible());
+        QCOMPARE(aviso->text(), QString::fromUtf8("O arquivo não guarda o caractere \"Δ\"."));
+        QVERIFY(d.height() >= d.sizeHint().height());
+        DigitaTexto(edit10, QStringLiteral("X"));
+        QVERIFY(aviso->text().isEmpty());
+        QTest::keyClick(edit10, Qt::Key_Backspace);
         QVERIFY(cb3->isChecked() && edit2->isEnabled() && !button2->isEnabled());
         clica(cb3);
         QVERIFY(!edit2->isEnabled() && !filho<QLabel>(d, "Label2")->isEnabled());

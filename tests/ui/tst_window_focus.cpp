@@ -55,7 +55,8 @@ void TestWindowFocus::init()
     criaJanela();
     roteirizaCaixas(janela->plataforma());
     // The rename box, should a click reach Alterar Nome Estaca: cancelled.
-    janela->plataforma().pedeTexto = [this](const QString &, const QString &texto, const QString &) {
+    janela->plataforma().pedeTexto = [this](const QString &, const QString &texto, const QString &,
+                                            CampoTexto) {
         perguntas.append(texto);
         return std::optional<QString>();
     };
