@@ -1,5 +1,6 @@
 #include "base/text_limits.h"
 
+#include "base/byte_blocks.h"
 #include "base/dictionary.h"
 #include "base/text_file.h"
 #include "base/text_helpers.h"
@@ -127,25 +128,13 @@ bool byteDeControle(unsigned char b)
 
 bool BytesGuardados(QByteArrayView bytes)
 {
-    // A first look over blocks with two compares a byte, which the compiler
-    // does many bytes at a time, finds the blocks that may hold such a byte
-    // (below the blank but the line ends, or from DEL to 0x9D); only those
-    // are looked at byte by byte.
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const qsizetype n = bytes.size();
-    constexpr qsizetype bloco = 4096;
-    for (qsizetype inicio = 0; inicio < n; inicio += bloco) {
-        const qsizetype fim = std::min(n, inicio + bloco);
-        unsigned char suspeito = 0;
-        for (qsizetype i = inicio; i < fim; ++i) {
-            const unsigned char b = p[i];
-            suspeito |= static_cast<unsigned char>((b < 0x20) & (b != '\r') & (b != '\n'))
-                        | static_cast<unsigned char>(static_cast<unsigned char>(b - 0x7F) <= 0x9D - 0x7F);
-        }
-        if (suspeito && std::any_of(p + inicio, p + fim, byteDeControle))
-            return false;
-    }
-    return true;
+    // Two compares a byte find the blocks that may hold such a byte (below
+    // the blank but the line ends, or from DEL to 0x9D).
+    const auto suspeito = [](unsigned char b) {
+        return static_cast<unsigned char>((b < 0x20) & (b != '\r') & (b != '\n'))
+               | static_cast<unsigned char>(static_cast<unsigned char>(b - 0x7F) <= 0x9D - 0x7F);
+    };
+    return !ProcuraEmBlocos(bytes, suspeito, byteDeControle);
 }
 
 Recusa ConfereTexto(QStringView texto, CampoTexto campo)

@@ -1,5 +1,6 @@
 #include "exchange/niv_file.h"
 
+#include "base/byte_blocks.h"
 #include "base/dictionary.h"
 #include "base/errors.h"
 #include "base/line_splitter.h"
@@ -321,24 +322,12 @@ const QHash<QString, int> &modosPorCodigo()
 
 // Control characters that no text holds: all below the blank but TAB, the
 // line ends, the page breaks and the end-of-file mark of old editors, and
-// DEL. Written as plain compares over blocks, which the compiler does many
-// bytes at a time.
+// DEL.
 bool temBytesBinarios(const QByteArray &bytes)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    constexpr qsizetype bloco = 4096;
-    for (qsizetype inicio = 0; inicio < n; inicio += bloco) {
-        const qsizetype fim = std::min(n, inicio + bloco);
-        unsigned char binario = 0;
-        for (qsizetype i = inicio; i < fim; ++i) {
-            const unsigned char b = p[i];
-            binario |= (b < 0x09) | ((b >= 0x0E) & (b < 0x20) & (b != 0x1A)) | (b == 0x7F);
-        }
-        if (binario)
-            return true;
-    }
-    return false;
+    return ProcuraEmBlocos(
+        bytes, [](unsigned char b) { return (b < 0x09) | ((b >= 0x0E) & (b < 0x20) & (b != 0x1A)) | (b == 0x7F); },
+        [](unsigned char) { return true; });
 }
 
 // Where line `n` (from 0) starts, the line ends being those of the line
