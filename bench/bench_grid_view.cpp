@@ -4,6 +4,7 @@
 #include "app/ui/main_window.h"
 #include "fieldbook/field_book.h"
 #include "fieldbook/ui/grid_view.h"
+#include "gui_bench_main.h"
 #include "support/test_environment.h"
 
 #include <QApplication>
@@ -93,11 +94,5 @@ BENCHMARK(rolaEPinta)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaBenchmarks<QApplication>(argc, argv);
 }

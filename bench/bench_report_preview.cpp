@@ -12,6 +12,7 @@
 //
 //     build/bench/bench/bench_report_preview --benchmark_filter=/200000
 //     build/bench/bench/bench_report_preview --benchmark_filter=/1000000
+#include "gui_bench_main.h"
 #include "report_bench_book.h"
 #include "reports/levelling_report.h"
 #include "reports/output/report_devices.h"
@@ -61,11 +62,5 @@ BENCHMARK(BM_VisualizacaoNivelamento)->Arg(200000)->Arg(1000000)->Iterations(1)-
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaBenchmarks<QApplication>(argc, argv);
 }

@@ -12,11 +12,12 @@
 // ("caixa_ms"), and how long the work takes to stop once cancelled
 // ("cancela_ms"); the same waits for a template of 240 narrow wrapped labels
 // that makes a 20-row book thousands of pages long.
+#include "gui_bench_main.h"
 #include "report_bench_book.h"
 #include "reports/levelling_report.h"
 #include "reports/output/pdf_output.h"
-#include "reports/output/report_pages.h"
 #include "reports/output/qt_text_measurer.h"
+#include "reports/output/report_pages.h"
 #include "reports/paginated_report.h"
 #include "reports/sections_report.h"
 
@@ -240,11 +241,5 @@ BENCHMARK(BM_RotulosEstreitos)->Iterations(1)->Unit(benchmark::kMillisecond)->Us
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -124,11 +124,12 @@ void AjustaCaderneta(TCaderneta &c, AjustesTexto &ajustes)
         return ConfereTexto(i, CampoTexto::NomeEstaca).motivo == Recusa::Nenhum;
     });
     if (!itensGuardados) {
-        const QStringList itens = c.lista.items;
+        QStringList itens = c.lista.items;
+        for (QString &item : itens)
+            item = AjustaTexto(item, CampoTexto::NomeEstaca);
         const QString texto = c.lista.text;
         c.lista.Clear();
-        for (const QString &item : itens)
-            c.lista.Add(AjustaTexto(item, CampoTexto::NomeEstaca));
+        c.lista.AddStrings(std::move(itens));
         c.lista.text = texto;
     }
 

@@ -9,6 +9,7 @@
 #include "reports/ui/designer_canvas.h"
 #include "reports/ui/designer_properties.h"
 #include "reports/ui/layout_commands.h"
+#include "reports/ui/window_action.h"
 
 #include <QAction>
 #include <QMenu>
@@ -161,10 +162,7 @@ JanelaDesigner::~JanelaDesigner() = default;
 QAction *JanelaDesigner::acao(const char *nome, const QString &texto, const QKeySequence &atalho,
                               const std::function<void()> &comando)
 {
-    auto *a = new QAction(texto, this);
-    a->setObjectName(QString::fromLatin1(nome));
-    a->setShortcut(atalho);
-    addAction(a);
+    QAction *a = AcaoDaJanela(*this, nome, texto, atalho);
     connect(a, &QAction::triggered, this, [this, comando] { executa(comando); });
     return a;
 }

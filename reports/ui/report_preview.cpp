@@ -7,6 +7,7 @@
 #include "reports/paginated_report.h"
 #include "reports/report.h"
 #include "reports/ui/preview_view.h"
+#include "reports/ui/window_action.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -160,12 +161,9 @@ JanelaPrevia::~JanelaPrevia() = default;
 QAction *JanelaPrevia::acao(const char *nome, const QString &texto, const QKeySequence &atalho,
                             const std::function<void()> &comando)
 {
-    auto *a = new QAction(texto, this);
-    a->setObjectName(QString::fromLatin1(nome));
-    a->setShortcut(atalho);
+    QAction *a = AcaoDaJanela(*this, nome, texto, atalho);
     a->setToolTip(atalho.isEmpty() ? texto
                                    : QStringLiteral("%1 (%2)").arg(texto, atalho.toString(QKeySequence::NativeText)));
-    addAction(a);
     connect(a, &QAction::triggered, this, comando);
     return a;
 }
